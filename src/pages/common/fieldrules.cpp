@@ -1,0 +1,188 @@
+#include "pages/common/fieldrules.h"
+
+#include "platform/messagebox.h"
+#include "platform/numberformat.h"
+#include "platform/tabdialog.h"
+#include "platform/textbox.h"
+#include "shell/catalogue.h"
+#include "shell/forms.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+#include <QScopedValueRollback>
+
+namespace fieldrules {
+namespace {
+
+struct Watcher {
+    QHash<const QWidget *, const RuleBinding *> bindings;
+    // Set while a rule runs and while it reports and takes the focus back:
+    // the control that had or was about to get the focus then runs no rule
+    // for that move, or two invalid boxes would throw the focus back and
+    // forth with message after message.
+    bool quiet = false;
+};
+
+Watcher &watcher()
+{
+    static Watcher w;
+    return w;
+}
+
+// Runs the rule of `box`; false when its numeric test failed.
+bool runRule(TextBox *box)
+{
+    const RuleBinding *b = bindingOf(box);
+    if (!b)
+        return true;
+    RuleContext ctx{box->window(), box, *b, box->text()};
+    const bool ok = b->rule == Rule::Custom && b->custom ? b->custom(ctx) : runSteps(ctx, b->rule);
+    if (ctx.text != box->text())
+        box->setBoxText(ctx.text);
+    return ok;
+}
+
+void onFocusChanged(QWidget *old, QWidget *now)
+{
+    Watcher &w = watcher();
+    // A window losing the activation (now is null, or in another window)
+    // is no move to another control of the window.
+    if (w.quiet || forms::programEnding() || !old || !now)
+        return;
+    auto *box = qobject_cast<TextBox *>(old);
+    if (!box || !w.bindings.contains(box) || now->window() != old->window())
+        return;
+    const QScopedValueRollback<bool> quiet(w.quiet, true);
+    if (!runRule(box))
+        reportNotANumber(box);
+}
+
+void ensureWatcher()
+{
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &onFocusChanged);
+}
+
+} // namespace
+
+QString RuleDefault::value() const
+{
+    return std::isnan(real) ? QString::fromUtf8(text) : numfmt::numberText(real);
+}
+
+bool stepEmpty(QString &text, const RuleDefault &def)
+{
+    if (!text.isEmpty())
+        return false;
+    text = def.value();
+    return true;
+}
+
+void stepLeadingDot(QString &text)
+{
+    if (!text.startsWith(QLatin1Char('.')))
+        return;
+    // The point itself, whatever the user's separator; a text that does not
+    // convert stays and meets the numeric test.
+    if (const auto v = numfmt::toDouble(text))
+        text = numfmt::numberText(*v);
+}
+
+bool stepNumericTest(const QString &text)
+{
+    return numfmt::toSingle(text) != numfmt::Conversion::NotANumber;
+}
+
+void stepSign(QString &text)
+{
+    if (const auto v = numfmt::toDouble(text); v && *v < 0)
+        text = numfmt::numberText(std::fabs(*v));
+}
+
+void stepLimit(QString &text, double limit, const QString &cap)
+{
+    const auto v = numfmt::toDouble(text);
+    if (!v || *v > limit)
+        text = cap;
+}
+
+bool isNumber(const QString &text)
+{
+    return stepNumericTest(text);
+}
+
+bool runSteps(RuleContext &ctx, Rule rule)
+{
+    const RuleBinding &b = ctx.binding;
+    stepEmpty(ctx.text, b.def);
+    if (rule == Rule::TextDefault || rule == Rule::Custom)
+        return true;
+    if (rule == Rule::Real || rule == Rule::SignedReal)
+        stepLeadingDot(ctx.text);
+    if (!stepNumericTest(ctx.text))
+        return false;
+    if (rule != Rule::SignedReal)
+        stepSign(ctx.text);
+    if (rule == Rule::Colour)
+        stepLimit(ctx.text, 256, QStringLiteral("255"));
+    else if (rule == Rule::Limited)
+        stepLimit(ctx.text, b.limit, QString::fromUtf8(b.cap ? b.cap : ""));
+    return true;
+}
+
+void bind(QWidget *window, std::span<const RuleBinding> bindings)
+{
+    ensureWatcher();
+    Watcher &w = watcher();
+    for (const RuleBinding &b : bindings) {
+        auto *box = window->findChild<TextBox *>(QString::fromUtf8(b.box));
+        Q_ASSERT_X(box, "fieldrules::bind", b.box);
+        if (!box)
+            continue;
+        box->setSelectAllOnFocus(true);
+        w.bindings.insert(box, &b);
+        QObject::connect(box, &QObject::destroyed, qApp,
+                         [box] { watcher().bindings.remove(box); });
+    }
+}
+
+const RuleBinding *bindingOf(const QWidget *box)
+{
+    return watcher().bindings.value(box, nullptr);
+}
+
+bool runFocusedRule(QWidget *window)
+{
+    auto *box = qobject_cast<TextBox *>(window->focusWidget());
+    if (!box || !bindingOf(box))
+        return true;
+    if (runRule(box))
+        return true;
+    reportNotANumber(box);
+    return false;
+}
+
+void reportNotANumber(QWidget *box)
+{
+    const QScopedValueRollback<bool> quiet(watcher().quiet, true);
+    const QPointer<QWidget> target(box);
+    msgbox::information(GetLegends(790), GetLegends(791));
+    if (forms::programEnding() || !target)
+        return;
+    // Every tab control around the box shows the box's tab first, so that
+    // the focus can go back to it.
+    for (QWidget *p = target->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *tabs = qobject_cast<TabDialog *>(p)) {
+            const int t = tabs->tabOf(target);
+            if (t >= 0 && t != tabs->Tab())
+                tabs->setTab(t);
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace fieldrules

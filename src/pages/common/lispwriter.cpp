@@ -1,0 +1,229 @@
+#include "pages/common/lispwriter.h"
+
+#include "pages/common/fieldrules.h"
+#include "platform/ansi.h"
+#include "platform/atomicfile.h"
+#include "platform/messagebox.h"
+#include "platform/numberformat.h"
+#include "platform/profile.h"
+#include "shell/formbuilder.h"
+#include "shell/paths.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/textbox.h"
+
+namespace lisp {
+namespace {
+
+QWidget *control(QWidget *window, const char *name)
+{
+    return name ? findControl(window, QString::fromUtf8(name)) : nullptr;
+}
+
+QString controlText(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return caption(w);
+}
+
+bool condition(QWidget *window, const LineRow &row)
+{
+    QWidget *w = control(window, row.control);
+    const auto *check = qobject_cast<QCheckBox *>(w);
+    switch (row.when) {
+    case When::Always:
+        return true;
+    case When::Selected:
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->isChecked();
+        return false;
+    case When::CheckZero:
+        return check && check->checkState() == Qt::Unchecked;
+    case When::CheckNotZero:
+        return check && check->checkState() != Qt::Unchecked;
+    case When::CheckTicked:
+        return check && check->checkState() == Qt::Checked;
+    case When::CheckNotTicked:
+        return check && check->checkState() != Qt::Checked;
+    case When::Visible:
+        return visibleProperty(w);
+    }
+    return false;
+}
+
+QString keyOf(const LineRow &row)
+{
+    return QString::fromUtf8(row.key ? row.key : row.symbol);
+}
+
+// The text a bare line writes: the box's number, or the key's default when the
+// box holds none (only a box the user cannot reach gets this far).
+QString bareText(const PageFile &page, const LineRow &row, const QString &text)
+{
+    if (fieldrules::isNumber(text))
+        return text;
+    if (const auto *s = settings::find(page.settings, keyOf(row)))
+        return s->def.value();
+    return QStringLiteral("0");
+}
+
+} // namespace
+
+QString lispString(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    out.replace(QLatin1String("\""), QLatin1String("\\\""));
+    return out;
+}
+
+QStringList listItems(QWidget *w)
+{
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    const QString text = controlText(w);
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char(';'));
+}
+
+Output render(QWidget *window, const PageFile &page)
+{
+    Output out;
+    for (const LineRow &row : page.lines) {
+        if (!condition(window, row))
+            continue;
+        const QString s = QString::fromUtf8(row.symbol ? row.symbol : "");
+        const QString tail = QLatin1Char(')') + QString::fromUtf8(row.gap) + QLatin1Char(';')
+                             + QString::fromUtf8(row.comment);
+        const QString v = QString::fromUtf8(row.value ? row.value : "");
+        QString value;   // what stands after the symbol
+        QString stored;  // what var.ini gets
+        QWidget *w = control(window, row.control);
+        switch (row.kind) {
+        case Line::Comment:
+            out.lines << QLatin1Char(';') + QString::fromUtf8(row.comment);
+            continue;
+        case Line::Literal:
+            value = v;
+            stored = v;
+            break;
+        case Line::QuotedChoice:
+            value = QLatin1Char('"') + v + QLatin1Char('"');
+            stored = v;
+            break;
+        case Line::Bare:
+            stored = controlText(w);
+            value = numfmt::lispNumber(bareText(page, row, stored));
+            if (!fieldrules::isNumber(stored))
+                stored = bareText(page, row, stored);
+            break;
+        case Line::Quoted:
+            stored = controlText(w);
+            value = QLatin1Char('"') + lispString(stored) + QLatin1Char('"');
+            break;
+        case Line::Path: {
+            stored = controlText(w);
+            QString copy = stored;
+            EscapeBackslashes(copy);
+            value = QLatin1Char('"') + QString(LispPath).replace(QLatin1String("\""), QLatin1String("\\\""))
+                    + QLatin1Char('"');
+            break;
+        }
+        case Line::List: {
+            // An empty list is saved as its one entry "Aucun" in both files.
+            QStringList items = listItems(w);
+            if (items.isEmpty())
+                items << QString::fromUtf8(EmptyListEntry);
+            QString list = QStringLiteral("(list ");
+            for (const QString &item : items)
+                list += QLatin1Char('"') + lispString(item) + QStringLiteral("\" ");
+            list += QLatin1Char(')');
+            value = list;
+            stored = items.join(QLatin1Char(';'));
+            break;
+        }
+        }
+        // A list line without a comment closes with "))" and nothing after.
+        const bool bareList = row.kind == Line::List && !row.comment;
+        out.lines << QStringLiteral("(setq ") + s + QLatin1Char(' ') + value
+                         + (bareList ? QStringLiteral(")") : tail);
+        const QString key = keyOf(row);
+        if (!key.isEmpty())
+            out.writes.append({key, stored});
+    }
+    return out;
+}
+
+bool save(QWidget *window, const PageFile &page)
+{
+    if (!fieldrules::runFocusedRule(window))
+        return false;
+    for (const LineRow &row : page.lines) {
+        if (row.kind != Line::Bare)
+            continue;
+        QWidget *w = control(window, row.control);
+        if (w && w->isEnabled() && visibleProperty(w) && !fieldrules::isNumber(controlText(w))) {
+            fieldrules::reportNotANumber(w);
+            return false;
+        }
+    }
+    const QString title = window->windowTitle();
+    if (VariablesDir.isEmpty()) {
+        msgbox::information(QStringLiteral("Le dossier des variables n'est pas défini : "
+                                           "quorva.ini ne donne pas la clé \"Variables\" "
+                                           "de la section [Chemins]. Rien n'a été enregistré."),
+                            title);
+        return false;
+    }
+    // The list controls get the entry that an empty list is saved as, so the
+    // window shows what the files hold.
+    for (const LineRow &row : page.lines) {
+        if (row.kind != Line::List)
+            continue;
+        QWidget *w = control(window, row.control);
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->count() == 0)
+            combo->addItem(QString::fromUtf8(EmptyListEntry));
+        else if (auto *list = qobject_cast<QListWidget *>(w); list && list->count() == 0)
+            list->addItem(QString::fromUtf8(EmptyListEntry));
+    }
+    const Output out = render(window, page);
+    const QString folder = UserFolder();
+    const QString iniPath = folder + QStringLiteral("\\var.ini");
+    profile::Document ini;
+    QString error;
+    if (!ini.load(iniPath, &error)) {
+        msgbox::information(error, title);
+        return false;
+    }
+    const QString section = QString::fromUtf8(page.section);
+    for (const auto &[key, value] : out.writes)
+        ini.write(section, key, value);
+    QByteArray lsp;
+    for (const QString &line : out.lines)
+        lsp += ansi::encode(line) + "\r\n";
+    const QString lspPath = folder + QLatin1Char('\\') + QString::fromUtf8(page.fileName);
+    if (!atomicfile::replaceFiles({{lspPath, lsp}, {iniPath, ini.bytes()}}, &error)) {
+        msgbox::information(error + QStringLiteral("\r\nRien n'a été enregistré."), title);
+        return false;
+    }
+    return true;
+}
+
+} // namespace lisp

@@ -1,0 +1,168 @@
+#include "pages/common/settings.h"
+
+#include "pages/common/listeditor.h"
+#include "platform/numberformat.h"
+#include "platform/profile.h"
+#include "shell/formbuilder.h"
+#include "shell/paths.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <limits>
+
+#include "platform/textbox.h"
+
+namespace settings {
+
+QString SettingDefault::value() const
+{
+    switch (kind) {
+    case DefaultKind::Text:
+        return QString::fromUtf8(text);
+    case DefaultKind::Whole:
+        return QString::number(qint64(number));
+    case DefaultKind::Real:
+        return numfmt::numberText(number);
+    case DefaultKind::Composed:
+        return composed ? composed() : QString();
+    case DefaultKind::None:
+        break;
+    }
+    return QString();
+}
+
+Values loadSection(const QString &section, std::span<const SettingRow> rows)
+{
+    profile::Document ini;
+    ini.load(UserFolder() + QStringLiteral("\\var.ini"));
+    Values values;
+    for (const SettingRow &row : rows) {
+        const QString key = QString::fromUtf8(row.key);
+        const int size = row.unlimited ? std::numeric_limits<int>::max() : 255;
+        const QString read = ini.read(section, key, QString(), size);
+        values.insert(key, read.isEmpty() ? row.def.value() : read);
+    }
+    return values;
+}
+
+const SettingRow *find(std::span<const SettingRow> rows, const QString &key)
+{
+    for (const SettingRow &row : rows) {
+        if (key.compare(QString::fromUtf8(row.key), Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+const Choice *matchChoice(const SettingRow &row, const QString &value)
+{
+    for (const Choice &c : row.choices) {
+        if (!c.value)
+            return &c;
+        const QString v = QString::fromUtf8(c.value);
+        if (row.fill == Fill::TextChoice) {
+            if (value == v)
+                return &c;
+        } else if (row.fill == Fill::CapitalsChoice) {
+            if (value.toUpper() == v)
+                return &c;
+        } else if (row.fill == Fill::FirstTwoChoice) {
+            if (value.left(2).toUpper() == v)
+                return &c;
+        } else {
+            const auto a = numfmt::toDouble(value);
+            if (a && *a == v.toDouble())
+                return &c;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+int checkState(const QString &value)
+{
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    return ok && n >= 0 && n <= 2 ? n : 0;  // anything else shows unticked
+}
+
+} // namespace
+
+void fillControls(QWidget *window, std::span<const SettingRow> rows, const Values &values)
+{
+    for (const SettingRow &row : rows) {
+        const QString value = values.value(QString::fromUtf8(row.key));
+        switch (row.fill) {
+        case Fill::Text: {
+            QWidget *w = findControl(window, QString::fromUtf8(row.control));
+            if (auto *t = qobject_cast<TextBox *>(w))
+                t->setBoxText(value);
+            else if (auto *c = qobject_cast<QComboBox *>(w))
+                c->setEditText(value);
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
+                e->setText(value);
+            else if (w)
+                setCaption(w, value);  // a label shows the value as its caption
+            break;
+        }
+        case Fill::NumberChoice:
+        case Fill::TextChoice:
+        case Fill::CapitalsChoice:
+        case Fill::FirstTwoChoice: {
+            const Choice *c = matchChoice(row, value);
+            if (!c)
+                c = matchChoice(row, row.def.value());
+            if (c) {
+                if (auto *b = qobject_cast<QAbstractButton *>(
+                        findControl(window, QString::fromUtf8(c->control))))
+                    b->setChecked(true);
+            }
+            break;
+        }
+        case Fill::CheckState:
+            if (auto *c = qobject_cast<QCheckBox *>(findControl(window, QString::fromUtf8(row.control)))) {
+                const int s = checkState(value);
+                if (s == 2)
+                    c->setTristate(true);
+                c->setCheckState(s == 0 ? Qt::Unchecked : s == 1 ? Qt::Checked : Qt::PartiallyChecked);
+            }
+            break;
+        case Fill::CheckNonZero:
+            if (auto *c = qobject_cast<QCheckBox *>(findControl(window, QString::fromUtf8(row.control)))) {
+                // Only the number 0 unticks: 00 too, and a text that is no
+                // number ticks like any other non-zero value.
+                const auto n = numfmt::toDouble(value);
+                c->setCheckState(n && *n == 0 ? Qt::Unchecked : Qt::Checked);
+            }
+            break;
+        case Fill::ComboEntry:
+            if (auto *c = qobject_cast<QComboBox *>(findControl(window, QString::fromUtf8(row.control)))) {
+                const QString wanted = value.toUpper();
+                int index = -1;
+                for (int i = 0; i < c->count() && index < 0; ++i) {
+                    if (c->itemText(i).toUpper() == wanted)
+                        index = i;
+                }
+                if (index >= 0) {
+                    c->setCurrentIndex(index);
+                } else {
+                    // Kept as typed so that OK writes it back unchanged.
+                    c->setCurrentIndex(-1);
+                    c->setEditText(value);
+                }
+            }
+            break;
+        case Fill::ListSplit:
+            if (auto *c = qobject_cast<QComboBox *>(findControl(window, QString::fromUtf8(row.control))))
+                listeditor::splitInto(c, value);
+            break;
+        case Fill::None:
+            break;
+        }
+    }
+}
+
+} // namespace settings

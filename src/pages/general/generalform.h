@@ -1,0 +1,47 @@
+// The general settings window: drawing frame and units, zoom colours, text
+// styles, level symbols, office, language and display options, program paths.
+#pragma once
+
+#include "pages/common/fieldrules.h"
+#include "pages/common/lispwriter.h"
+#include "platform/commondialog.h"
+#include "shell/forms.h"
+
+#include <span>
+
+class TabDialog;
+
+class CGeneralForm : public Form {
+    Q_OBJECT
+public:
+    explicit CGeneralForm(QWidget *parent = nullptr);
+
+    void Form_Load() override;
+
+    // The file-open dialog shared by the six program-path buttons.
+    CommonDialog CommonDialog1;
+
+    TabDialog *SSTab1() const;
+
+    // The handlers.
+    void SSTab1_Click(int previousTab);
+    void CaptionCurrentTab();
+    void ApplyLanguage(int index);
+    void Command7_Click();
+    void cmdAbout_Click();
+    void cmdOK_Click();
+    void CmdCancel_Click();
+};
+
+// The general page's tables: its AutoLISP lines with its settings, and the
+// field rules of its boxes.
+lisp::PageFile generalPageFile();
+std::span<const fieldrules::RuleBinding> generalRuleBindings();
+
+// The OK of the general window: writes VAR_GENE.LSP and section Var_Gene,
+// then ends the program; on failure the window stays with what was typed.
+bool SaveVarGene(QWidget *window);
+
+// Registers the pictures of the window (the level-symbol parts and the
+// button pictures); called by the window, harmless to call again.
+void registerGeneralPictures();

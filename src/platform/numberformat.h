@@ -1,0 +1,39 @@
+// Reproduces the user's regional number format as the platform's numeric
+// conversions use it (decimal separator from the system locale, via QLocale's
+// default locale), and the number text that the field rules write.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace numfmt {
+
+QChar decimalSeparator();
+
+enum class Conversion { Ok, NotANumber, OutOfRange };
+
+// A plain decimal number in the user's format: optional blanks around it, an
+// optional sign, digits with at most one decimal separator (".5" and "5."
+// included), an optional exponent. No thousands separators.
+bool looksNumeric(const QString &text);
+
+// Conversion to single precision: NotANumber when the text is no number,
+// OutOfRange when it is one beyond the range of a float.
+Conversion toSingle(const QString &text);
+
+// Conversion to double precision; empty when the text is no number or is
+// beyond the range of a double.
+std::optional<double> toDouble(const QString &text);
+
+// At most 15 significant digits in the user's format: the user's decimal
+// separator, no grouping, no trailing zeros, exponent form only for very
+// large or very small values.
+QString numberText(double value);
+
+// The text of a box that holds a number, in the form AutoLISP reads: "." as
+// decimal separator and a 0 before a leading separator (".5" -> "0.5").
+// Returns the text unchanged when it is no number.
+QString lispNumber(const QString &text);
+
+} // namespace numfmt

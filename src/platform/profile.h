@@ -1,0 +1,51 @@
+// Reproduces the Windows profile functions GetPrivateProfileStringA and
+// WritePrivateProfileStringA on INI files in the ANSI code page.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace profile {
+
+// An INI file held in memory. Reads and writes follow the profile functions
+// (names match without regard to case, the first key of a name wins, a
+// replaced line keeps its key's spelling, a new key goes after the section's
+// last key line, a new section at the end, every other byte is kept), so a
+// batch of writes can be applied here and the file replaced once.
+class Document {
+public:
+    Document() = default;
+    static Document fromBytes(const QByteArray &bytes);
+
+    // Loads the file at a path as the program builds it (see winpath).
+    // A missing file gives an empty document and true; a file that exists but
+    // cannot be read gives false and the system's reason.
+    bool load(const QString &path, QString *error = nullptr);
+
+    // GetPrivateProfileStringA: the key's value or `def` when the section or
+    // key is absent, cut to size - 1 characters; `count` gets the length.
+    QString read(const QString &section, const QString &key, const QString &def,
+                 int size, int *count = nullptr) const;
+
+    // WritePrivateProfileStringA with a value: replace, add key, or add section.
+    void write(const QString &section, const QString &key, const QString &value);
+
+    QByteArray bytes() const;
+    bool isEmpty() const { return m_bytes.isEmpty(); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// GetPrivateProfileStringA on a file: `out` gets the text, the result is the
+// count of characters copied (a missing file gives the default).
+int GetPrivateProfileString(const QString &section, const QString &key, const QString &def,
+                            QString &out, int size, const QString &path);
+
+// WritePrivateProfileStringA on a file: returns false when the file cannot be
+// written (its folder is missing, it is read-only...); no folder is made.
+// The file is replaced atomically.
+bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
+                               const QString &path, QString *error = nullptr);
+
+} // namespace profile

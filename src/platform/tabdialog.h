@@ -1,0 +1,70 @@
+// Reproduces the Tabbed Dialog control (SSTab): tabs laid out in rows, the
+// current tab index (Tab), the caption of the current tab (Caption) and the
+// Click event with the previous tab.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <QVector>
+
+class TabHeader;
+
+class TabDialog : public QWidget {
+    Q_OBJECT
+public:
+    // `tabsPerRow` tabs to a row; more tabs make more rows, as the control
+    // lays them out.
+    TabDialog(int tabCount, int tabsPerRow, QWidget *parent = nullptr);
+
+    int tabCount() const { return m_pages.size(); }
+
+    int Tab() const { return m_current; }
+    // Making another tab current shows its page and emits Click(previous).
+    // A focus on the page being left goes to the tab headers first; if the
+    // control losing it takes it back (a field rule), the tab stays.
+    void setTab(int index);
+
+    QString Caption() const { return tabCaption(m_current); }
+    void setCaption(const QString &caption) { setTabCaption(m_current, caption); }
+    QString tabCaption(int index) const;
+    void setTabCaption(int index, const QString &caption);
+
+    // The container of a tab's controls; it covers the whole control, so a
+    // control's place is measured from the control's top left, as designed.
+    QWidget *page(int index) const { return m_pages.value(index); }
+
+    // The tab whose page holds `w` (directly or through frames), or -1.
+    int tabOf(const QWidget *w) const;
+
+    // Height of the tab rows, in pixels.
+    int headerHeight() const;
+
+    // Number of tab rows, and where tab `index` is drawn (in this widget's
+    // coordinates): the row of the current tab lies next to the page.
+    int rowCount() const;
+    QRect tabRect(int index) const;
+
+    // The widget that draws the tab headers and takes the focus for the
+    // control (it is the control's focus proxy).
+    QWidget *headerWidget() const;
+
+signals:
+    void Click(int previousTab);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class TabHeader;
+    int rowHeight() const;
+    int tabsInRow() const;
+    int tabAt(const QPoint &pos) const;
+    void layoutChildren();
+    QVector<QWidget *> m_pages;
+    QVector<QString> m_captions;
+    int m_perRow;
+    int m_current = 0;
+    TabHeader *m_header = nullptr;
+};

@@ -1,0 +1,114 @@
+// Reproduces the platform's ANSI text box: one line of Windows-1252 text.
+#include "platform/textbox.h"
+
+#include "platform/ansi.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QValidator>
+
+namespace {
+
+// Every change of the text (typing, paste, drop, input method, setText)
+// passes through the line edit's validator, so cleaning there covers all the
+// ways in; the cursor keeps its place among the characters that stay.
+class AnsiLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QString clean = TextBox::cleaned(input);
+        if (clean.size() != input.size()) {
+            pos = int(TextBox::cleaned(input.left(pos)).size());
+            input = clean;
+        }
+        return Acceptable;
+    }
+
+    void fixup(QString &input) const override { input = TextBox::cleaned(input); }
+};
+
+} // namespace
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setValidator(new AnsiLineValidator(this));
+}
+
+QString TextBox::cleaned(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n') && ansi::representable(c))
+            out.append(c);
+    }
+    return out;
+}
+
+void TextBox::setBoxText(const QString &text)
+{
+    setText(cleaned(text));
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Closing a popup (the context menu) gives the focus back, but on the
+    // platform the box never lost it: selecting there would make the menu's
+    // Paste replace the whole text.
+    if (!m_selectAll || event->reason() == Qt::PopupFocusReason)
+        return;
+    selectAll();
+    if (event->reason() == Qt::MouseFocusReason) {
+        // The press that gave the focus is delivered right after this event.
+        // Should it go elsewhere (a child button), the next turn of the event
+        // loop forgets it, so that no later click is swallowed.
+        m_keepSelection = true;
+        QTimer::singleShot(0, this, [this] { m_keepSelection = false; });
+    }
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    m_keepSelection = false;
+    m_inFocusClick = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    if (m_keepSelection && event->button() == Qt::LeftButton) {
+        m_keepSelection = false;
+        m_inFocusClick = true;
+        event->accept();
+        return;
+    }
+    m_keepSelection = false;
+    m_inFocusClick = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent *event)
+{
+    // A slight move while the focusing button is down would otherwise drag
+    // the selection down to the cursor.
+    if (m_inFocusClick) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_inFocusClick && event->button() == Qt::LeftButton) {
+        m_inFocusClick = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}

@@ -1,0 +1,213 @@
+#include "shell/forms.h"
+
+#include "platform/twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace forms {
+namespace {
+
+struct Registry {
+    QHash<QString, Factory> factories;
+    QHash<QString, QPointer<Form>> loaded;
+    bool ending = false;
+    bool lastCheckQueued = false;
+    int generation = 0;  // a reset for tests voids the checks queued before it
+    std::function<void()> endHandler;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+void centre(Form *form)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = form->frameGeometry().size().expandedTo(form->size());
+    form->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+// A handler that unloads its window and shows another leaves no window for a
+// moment; the last-window test waits until the handler has returned.
+void queueLastWindowCheck()
+{
+    Registry &r = registry();
+    if (r.lastCheckQueued || r.ending)
+        return;
+    r.lastCheckQueued = true;
+    QTimer::singleShot(0, [generation = r.generation] {
+        Registry &r = registry();
+        if (generation != r.generation)
+            return;
+        r.lastCheckQueued = false;
+        bool any = false;
+        for (const auto &f : std::as_const(r.loaded))
+            any = any || !f.isNull();
+        if (!any && !r.ending)
+            EndProgram();
+    });
+}
+
+} // namespace
+
+void registerForm(const QString &className, Factory factory)
+{
+    registry().factories.insert(className, std::move(factory));
+}
+
+bool isRegistered(const QString &className)
+{
+    return registry().factories.contains(className);
+}
+
+Form *loaded(const QString &className)
+{
+    return registry().loaded.value(className).data();
+}
+
+Form *show(const QString &className)
+{
+    Registry &r = registry();
+    if (r.ending)
+        return nullptr;
+    Form *form = loaded(className);
+    if (!form) {
+        const auto it = r.factories.constFind(className);
+        if (it == r.factories.constEnd())
+            return nullptr;
+        form = (*it)();
+        r.loaded.insert(className, form);
+        form->Form_Load();
+        if (form->centredOnLoad())
+            centre(form);
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+void unload(const QString &className)
+{
+    if (Form *form = loaded(className))
+        form->Unload();
+}
+
+void EndProgram()
+{
+    Registry &r = registry();
+    if (r.ending)
+        return;
+    r.ending = true;
+    const auto windows = r.loaded.values();
+    r.loaded.clear();
+    for (const auto &f : windows) {
+        if (f) {
+            f->hide();
+            delete f.data();
+        }
+    }
+    if (r.endHandler)
+        r.endHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool programEnding()
+{
+    return registry().ending;
+}
+
+void setEndHandler(std::function<void()> handler)
+{
+    registry().endHandler = std::move(handler);
+}
+
+void resetForTests()
+{
+    Registry &r = registry();
+    r.ending = true;  // no rule runs while the windows go
+    const auto windows = r.loaded.values();
+    r.loaded.clear();
+    for (const auto &f : windows)
+        delete f.data();
+    ++r.generation;
+    r.lastCheckQueued = false;
+    r.ending = false;
+}
+
+} // namespace forms
+
+Form::Form(const QString &className, QWidget *parent)
+    : QDialog(parent), m_className(className)
+{
+    setObjectName(className);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+}
+
+Form::~Form() = default;
+
+void Form::setClientSizeTwips(int w, int h, bool fixed)
+{
+    const QSize size(twips::toPixels(w), twips::toPixels(h));
+    if (fixed)
+        setFixedSize(size);
+    else
+        resize(size);
+}
+
+void Form::Unload()
+{
+    auto &r = forms::registry();
+    const auto it = r.loaded.find(m_className);
+    if (it != r.loaded.end() && it->data() == this)
+        r.loaded.erase(it);
+    hide();
+    deleteLater();
+    forms::queueLastWindowCheck();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();  // no button of these windows answers Escape
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Enter presses the focused button, else the window's default button.
+        if (auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+            focused && focused->isEnabled()) {
+            focused->click();
+        } else if (m_default && m_default->isEnabled()) {
+            m_default->click();
+        }
+        event->accept();
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the window; QDialog would only hide it.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { Unload(); });
+}

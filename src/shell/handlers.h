@@ -1,0 +1,23 @@
+// Handlers wired by table: one row per button, the handler named after the
+// control and its event (CmdOK_Click), as the windows' code reads.
+#pragma once
+
+#include <QAbstractButton>
+#include <span>
+
+template <class F> struct ClickRow {
+    const char *control;
+    void (F::*handler)();
+};
+
+// Connects each row's button (found by object name under `form`) to its
+// handler. A row whose button is missing is a table error.
+template <class F> void connectClicks(F *form, std::span<const ClickRow<F>> rows)
+{
+    for (const ClickRow<F> &row : rows) {
+        auto *button = form->template findChild<QAbstractButton *>(QString::fromUtf8(row.control));
+        Q_ASSERT_X(button, "connectClicks", row.control);
+        if (button)
+            QObject::connect(button, &QAbstractButton::clicked, form, row.handler);
+    }
+}

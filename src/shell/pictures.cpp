@@ -1,0 +1,88 @@
+#include "shell/pictures.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace pictures {
+namespace {
+QHash<QString, Painter> &table()
+{
+    static QHash<QString, Painter> t;
+    return t;
+}
+} // namespace
+
+void registerPicture(const QString &name, Painter painter)
+{
+    table().insert(name, std::move(painter));
+}
+
+bool has(const QString &name)
+{
+    return table().contains(name);
+}
+
+void paint(const QString &name, QPainter &p, const QRectF &r)
+{
+    const auto it = table().constFind(name);
+    if (it == table().constEnd())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    (*it)(p, r);
+    p.restore();
+}
+
+} // namespace pictures
+
+PictureControl::PictureControl(QWidget *parent) : QWidget(parent) {}
+
+void PictureControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRectF r = rect();
+    if (m_border) {
+        QStyleOptionFrame opt;
+        opt.initFrom(this);
+        opt.frameShape = QFrame::Panel;
+        opt.state |= QStyle::State_Sunken;
+        opt.lineWidth = 1;
+        style()->drawPrimitive(QStyle::PE_Frame, &opt, &p, this);
+        r.adjust(2, 2, -2, -2);
+    }
+    pictures::paint(m_picture, p, r);
+}
+
+void PictureControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && isEnabled())
+        emit clicked();
+    QWidget::mousePressEvent(event);
+}
+
+ShapeControl::ShapeControl(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QPen pen(m_colour, m_width);
+    p.setPen(pen);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    switch (m_kind) {
+    case LineTopLeft:
+        p.drawLine(r.topLeft(), r.bottomRight());
+        break;
+    case LineBottomLeft:
+        p.drawLine(r.bottomLeft(), r.topRight());
+        break;
+    case Rectangle:
+        p.drawRect(r);
+        break;
+    }
+}

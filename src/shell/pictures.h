@@ -1,0 +1,60 @@
+// The program's pictures, drawn by code so that they stay crisp at any screen
+// scale: each picture is a painter function registered under a name.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace pictures {
+
+using Painter = std::function<void(QPainter &, const QRectF &)>;
+
+void registerPicture(const QString &name, Painter painter);
+bool has(const QString &name);
+// Paints the named picture into `r`; an unknown name paints nothing.
+void paint(const QString &name, QPainter &p, const QRectF &r);
+
+} // namespace pictures
+
+// A picture box or image control: paints its picture (by name), optionally
+// with a sunken border; a picture box also holds other controls.
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureControl(QWidget *parent = nullptr);
+    void setPicture(const QString &name) { m_picture = name; update(); }
+    QString picture() const { return m_picture; }
+    void setBorder(bool on) { m_border = on; update(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QString m_picture;
+    bool m_border = false;
+};
+
+// A drawn line or rectangle of a sketch.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { LineTopLeft, LineBottomLeft, Rectangle };
+    ShapeControl(Kind kind, QWidget *parent = nullptr);
+    void setPenWidth(int px) { m_width = px; update(); }
+    void setColour(const QColor &c) { m_colour = c; update(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+    int m_width = 1;
+    QColor m_colour = Qt::black;
+};

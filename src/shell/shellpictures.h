@@ -1,0 +1,16 @@
+// The artwork of the shell's windows (menu banner, About box), drawn by code.
+#pragma once
+
+namespace shellpictures {
+
+// Registers the pictures named below with pictures::registerPicture; safe to
+// call from every window's constructor.
+void registerAll();
+
+inline constexpr const char *MenuBanner = "ChoixBanner";
+inline constexpr const char *AboutBanner = "AboutBanner";
+// "AboutIcon1" to "AboutIcon9": the small pictures down the About box's edges.
+inline constexpr const char *AboutIconPrefix = "AboutIcon";
+inline constexpr const char *FormworkLevel = "CoffrageNiveau";
+
+} // namespace shellpictures

@@ -1,0 +1,31 @@
+// Start-up: the path settings, the general section (which fixes the
+// language), the catalogue, then the window that the command line names.
+#pragma once
+
+#include <QString>
+#include <span>
+
+struct PageWord {
+    const char *word;
+    const char *form;
+};
+
+// The page words, in the order they are compared.
+std::span<const PageWord> pageWords();
+
+// The window class for the argument text (compared whole, with case); the
+// menu for anything else and for pages the program does not have.
+QString formForArgument(const QString &argumentText);
+
+// Registers every window class of the program (windowtable.cpp).
+void registerForms();
+
+// The folder of the catalogues: QuorvaDir + "\Lang\" (a root folder when
+// QuorvaDir is empty).
+QString catalogueFolder();
+
+// Runs start-up and shows the first window; the caller runs the event loop.
+void Main(const QString &argumentText);
+
+// The application's look: the font the windows were laid out for.
+void setupApplicationLook();

@@ -1,0 +1,404 @@
+#!/usr/bin/env bash
+# One end-to-end case: the built program on its own X server, started with a
+# page word on a scratch installation, driven from outside through the mouse
+# and the keyboard, and the files it leaves compared byte for byte with the
+# golden files.
+# Usage: e2e.sh PROGRAM BUILD_DIR CASE
+#   CASE: menu_quit | unknown_words | about_alone | menu_to_general
+#         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
+#         screens_FRA | screens_ENG
+# Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+
+[ $# -eq 3 ] || { echo "usage: $0 PROGRAM BUILD_DIR CASE" >&2; exit 2; }
+program=$1
+build=$2
+case_name=$3
+golden="$here/golden"
+fixtures="$here/fixtures"
+screens=${E2E_SCREENS:-$build/e2e-screens}
+
+# The numbers' format of the user; a case may change it.
+export LC_ALL=C.UTF-8
+unset LANG LANGUAGE LC_NUMERIC
+
+# The windows as designed. A title is a catalogue entry number or "=text"
+# for a title that no entry replaces (blanks written as _). Sizes and places
+# are twips: client area, OK and Annuler (x,y,w,h), the tab control
+# (x,y,w,h), its number of tabs; then the page's AutoLISP file.
+pages='
+VGene  715  6510x4320  4080,3840,975,375  5280,3840,975,375  0,0,6405,3735  6  VAR_GENE.LSP
+VArm   453  7320x4560  4920,4080,975,375  6120,4080,975,375  0,0,7215,3975  9  VAR_ARM.LSP
+VMetal =Métal  5880x3135  3720,2640,975,375  4800,2640,975,375  0,0,5745,2535  1  VAR_MET.LSP
+VTreil 688  4560x3105  2280,2640,975,375  3360,2640,975,375  0,0,4455,2535  4  VAR_TREI.LSP
+VPrefa =Armature_préfabriquée  4920x3255  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  Var_prefa.lsp
+VRipa  714  4905x3240  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  VAR_RIPA.LSP
+VMaps  804  5040x3375  2760,2880,975,375  3840,2880,975,375  0,0,4920,2775  4  VAR_MAPS.LSP
+'
+MENU_W=4425 MENU_H=3210
+MENU_GENERAL="120 1200 975 375"
+MENU_ABOUT="2280 2760 975 375"
+MENU_QUIT="3360 2760 975 375"
+ABOUT_W=4920 ABOUT_H=4080
+ABOUT_OK="3720 3600 1095 375"
+LIST_W=10125 LIST_H=5535
+LIST_TABS="117,117,7332,4927 3"
+
+# Loads the row of page word $1 into p_* variables.
+page_row() {
+    local row
+    row=$(awk -v w="$1" '$1 == w' <<<"$pages")
+    [ -n "$row" ] || die "no page row for $1"
+    read -r p_word p_title p_size p_ok p_cancel p_tabrect p_tabs p_lsp <<<"$row"
+    p_w=${p_size%x*}
+    p_h=${p_size#*x}
+}
+
+title_text() {  # title_text ENTRY_OR_=TEXT LANG
+    case $1 in
+        =*) local t=${1#=}; echo "${t//_/ }" ;;
+        *) catalogue_entry "$1" "$2" ;;
+    esac
+}
+
+# The language that the general section of var.ini $1 names (FRA without one).
+fixture_lang() {
+    local lang=""
+    [ -f "$1" ] && lang=$(tr -d '\r' <"$1" | awk -F= '
+        /^\[/ { s = tolower($0) == "[var_gene]" } s && tolower($1) == "x_lang" { print $2; exit }')
+    echo "${lang:-FRA}"
+}
+
+wait_menu() {  # prints the menu's id
+    wait_window "$(catalogue_entry 453 "$1")" "$MENU_W" "$MENU_H"
+}
+
+# Waits for the window of page $p_word in language $1 and prints its id;
+# returns 2 when the word opened the menu instead (the page is not built yet).
+wait_page_or_menu() {
+    local lang=$1 title menu_title id end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    title=$(title_text "$p_title" "$lang")
+    menu_title=$(catalogue_entry 453 "$lang")
+    while :; do
+        if id=$(find_window "$title" "$p_w" "$p_h"); then
+            echo "$id"
+            return 0
+        fi
+        find_window "$menu_title" "$MENU_W" "$MENU_H" >/dev/null && return 2
+        program_running || die "the program ended without showing the window \"$title\""
+        [ "$(now_ms)" -lt "$end" ] || die "no window \"$title\" within ${E2E_WINDOW_BOUND}s"
+        sleep 0.05
+    done
+}
+
+# As wait_page_or_menu, and skips the case when the menu came.
+wait_page() {
+    local id rc
+    id=$(wait_page_or_menu "$1")
+    rc=$?
+    [ "$rc" -eq 2 ] && skip "$p_word opens the menu: its window is not built yet"
+    [ "$rc" -eq 0 ] || exit "$rc"
+    echo "$id"
+}
+
+click_page_button() {  # click_page_button ID "x,y,w,h"
+    local x y w h
+    IFS=, read -r x y w h <<<"$2"
+    click_twips "$1" "$x" "$y" "$w" "$h" "$p_w"
+}
+
+# Compares a file with its golden file, byte for byte.
+expect_same() {
+    local expected=$1 actual=$2
+    [ -f "$expected" ] || die "no golden file $expected"
+    [ -f "$actual" ] || die "$(basename "$actual") was not written"
+    if ! cmp -s "$expected" "$actual"; then
+        echo "--- $expected" >&2
+        echo "+++ $actual" >&2
+        diff <(iconv -f CP1252 -t UTF-8 "$expected" | cat -A) \
+             <(iconv -f CP1252 -t UTF-8 "$actual" | cat -A) | head -n 40 >&2
+        die "$(basename "$actual") differs from $(basename "$expected")"
+    fi
+}
+
+# The files of UserFolder, one a line.
+user_files() { (cd "$userdir" && ls -A); }
+
+expect_no_user_files() {
+    local files
+    files=$(user_files)
+    [ -z "$files" ] || die "files were written: $files"
+}
+
+expect_clean_end() {
+    wait_exit
+    [ "$prog_rc" -eq 0 ] || die "the program ended with status $prog_rc"
+}
+
+start_case() {
+    e2e_workdir
+    trap e2e_cleanup EXIT
+    start_display
+    make_installation "$build"
+}
+
+# --- shell cases ---------------------------------------------------------
+
+case_menu_quit() {
+    start_case
+    start_program "$program"
+    local menu
+    menu=$(wait_menu FRA) || die "the menu did not open"
+    # The menu opens with the focus on Quitter; Enter presses it.
+    press_keys "$menu" Return
+    expect_clean_end
+    expect_no_user_files
+}
+
+case_unknown_words() {
+    start_case
+    local word menu
+    for word in vgene "VGene " "VArm x" VABOUT ""; do
+        echo "argument text \"$word\""
+        if [ "$word" = "VArm x" ]; then
+            start_program "$program" VArm x
+        else
+            start_program "$program" "$word"
+        fi
+        menu=$(wait_menu FRA) || die "\"$word\" did not open the menu"
+        [ "$(visible_windows | wc -l)" -eq 1 ] || die "\"$word\" opened more than the menu"
+        click_twips "$menu" $MENU_QUIT "$MENU_W"
+        expect_clean_end
+    done
+    expect_no_user_files
+}
+
+case_about_alone() {
+    start_case
+    start_program "$program" VAbout
+    local about
+    about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "VAbout showed no About box"
+    sleep 0.3
+    [ "$(visible_windows | wc -l)" -eq 1 ] || die "VAbout opened more than the About box"
+    click_twips "$about" $ABOUT_OK "$ABOUT_W"
+    expect_clean_end
+    expect_no_user_files
+}
+
+case_menu_to_general() {
+    start_case
+    page_row VGene
+    start_program "$program"
+    local menu page
+    menu=$(wait_menu FRA) || die "the menu did not open"
+    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    page=$(wait_page FRA) || exit $?
+    wait_window_gone "$menu" || die "the menu stayed open beside the general page"
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+    expect_same "$golden/VGene/defaults-point.var.ini" "$userdir/var.ini"
+}
+
+# --- page cases ----------------------------------------------------------
+
+# OK at once without var.ini: every default, in the "." or "," format.
+case_defaults() {
+    local word=$1 format=$2
+    start_case
+    page_row "$word"
+    [ "$format" = comma ] && export LC_ALL=fr_FR.UTF-8
+    start_program "$program" "$word"
+    local page
+    page=$(wait_page FRA) || exit $?
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/$word/defaults.lsp" "$userdir/$p_lsp"
+    expect_same "$golden/$word/defaults-$format.var.ini" "$userdir/var.ini"
+    [ "$(user_files | wc -l)" -eq 2 ] || die "unexpected files: $(user_files)"
+}
+
+# OK at once on a var.ini with stored values, comments and foreign keys.
+case_stored() {
+    local word=$1 fixture="$fixtures/$1/stored.var.ini"
+    start_case
+    page_row "$word"
+    [ -f "$fixture" ] || die "no fixture $fixture"
+    cp "$fixture" "$userdir/var.ini"
+    start_program "$program" "$word"
+    local page
+    page=$(wait_page "$(fixture_lang "$fixture")") || exit $?
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/$word/stored.lsp" "$userdir/$p_lsp"
+    expect_same "$golden/$word/stored.var.ini" "$userdir/var.ini"
+}
+
+# A var.ini and an AutoLISP file from an earlier run.
+earlier_files() {
+    local fixture="$fixtures/$p_word/stored.var.ini"
+    [ -f "$fixture" ] || fixture="$fixtures/foreign.var.ini"
+    cp "$fixture" "$userdir/var.ini"
+    cp "$fixtures/earlier.lsp" "$userdir/$p_lsp"
+    mkdir -p "$work/before"
+    cp -p "$userdir/var.ini" "$userdir/$p_lsp" "$work/before/"
+    earlier_lang=$(fixture_lang "$fixture")
+}
+
+expect_earlier_files() {
+    expect_same "$work/before/var.ini" "$userdir/var.ini"
+    expect_same "$work/before/$p_lsp" "$userdir/$p_lsp"
+    [ "$(user_files | wc -l)" -eq 2 ] || die "unexpected files: $(user_files)"
+}
+
+# Annuler writes nothing.
+case_cancel() {
+    start_case
+    page_row "$1"
+    earlier_files
+    start_program "$program" "$1"
+    local page
+    page=$(wait_page "$earlier_lang") || exit $?
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    expect_earlier_files
+}
+
+# The AutoLISP file cannot be replaced: OK shows the message, the window
+# stays, nothing is written; Annuler then ends the program.
+case_readonly() {
+    start_case
+    page_row "$1"
+    earlier_files
+    chmod a-w "$userdir/$p_lsp"
+    start_program "$program" "$1"
+    local page box id end
+    page=$(wait_page "$earlier_lang") || exit $?
+    click_page_button "$page" "$p_ok"
+    end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    box=""
+    while [ -z "$box" ]; do
+        for id in $(visible_windows); do
+            [ "$id" = "$page" ] || box=$id
+        done
+        [ -n "$box" ] && break
+        program_running || die "OK ended the program although the file is read-only"
+        [ "$(now_ms)" -lt "$end" ] || die "no message within ${E2E_WINDOW_BOUND}s after OK"
+        sleep 0.05
+    done
+    echo "message: \"$(window_title "$box")\""
+    screenshot "$box" "$screens/$earlier_lang/$1-readonly-message.png"
+    visible_windows | grep -qx "$page" || die "the page window closed with the message"
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the message did not close on Enter"
+    sleep 0.3
+    program_running || die "the program ended after the message"
+    visible_windows | grep -qx "$page" || die "the page window did not stay"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    expect_earlier_files
+    [ -z "$(find "$userdir/$p_lsp" -perm /222)" ] || die "the read-only file became writable"
+}
+
+# --- screenshots ----------------------------------------------------------
+
+# Every tab of the tab control at X,Y,W,H twips (window CW twips wide) of
+# window $1: a click on the tab row gives the headers the focus, then the
+# arrow keys go from tab 0 to the last.
+shoot_tabs() {
+    local id=$1 rect=$2 count=$3 cw=$4 name=$5
+    local x y w h i
+    IFS=, read -r x y w h <<<"$rect"
+    if [ "$count" -le 1 ]; then
+        screenshot "$id" "$name-tab0.png"
+        return
+    fi
+    window_size "$id"
+    # The first tab of the top row, a few pixels inside.
+    xdotool mousemove --window "$id" $(( x * WIDTH / cw + 12 )) $(( y * WIDTH / cw + 6 )) click 1
+    sleep 0.2
+    xdotool key --delay 40 $(for ((i = 0; i < count; i++)); do printf 'Left '; done)
+    for ((i = 0; i < count; i++)); do
+        [ "$i" -gt 0 ] && xdotool key Right
+        screenshot "$id" "$name-tab$i.png"
+    done
+}
+
+case_screens() {
+    local lang=$1 out="$screens/$1"
+    start_case
+
+    mkdir -p "$out"
+    [ "$lang" = ENG ] && cp "$fixtures/english.var.ini" "$userdir/var.ini"
+    local menu about list auto word page
+
+    start_program "$program"
+    menu=$(wait_menu "$lang") || die "the menu did not open"
+    screenshot "$menu" "$out/menu.png"
+    click_twips "$menu" $MENU_ABOUT "$MENU_W"
+    about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "A propos showed no About box"
+    screenshot "$about" "$out/about.png"
+    click_twips "$about" $ABOUT_OK "$ABOUT_W"
+    wait_window_gone "$about" || die "the About box did not close"
+    click_twips "$menu" $MENU_QUIT "$MENU_W"
+    expect_clean_end
+
+    # The bar-list window: the third button past Quitter in the Tab order.
+    start_program "$program"
+    menu=$(wait_menu "$lang") || die "the menu did not open"
+    press_keys "$menu" Tab Tab Tab Return
+    list=$(wait_window "Liste de fers" "$LIST_W" "$LIST_H") || die "no bar-list window"
+    shoot_tabs "$list" ${LIST_TABS% *} ${LIST_TABS#* } "$LIST_W" "$out/bar-list"
+    e2e_stop_program
+
+    # The automatic-reinforcement dialog: the second button past Quitter.
+    start_program "$program"
+    menu=$(wait_menu "$lang") || die "the menu did not open"
+    press_keys "$menu" Tab Tab Return
+    if auto=$(wait_window "    'Sauve dans le fichier Lisp"); then
+        screenshot "$auto" "$out/armauto.png"
+    else
+        echo "not shot: the automatic-reinforcement dialog is not built yet"
+    fi
+    e2e_stop_program
+
+    for word in $(awk 'NF { print $1 }' <<<"$pages"); do
+        page_row "$word"
+        start_program "$program" "$word"
+        page=$(wait_page_or_menu "$lang")
+        case $? in
+            0)  shoot_tabs "$page" "$p_tabrect" "$p_tabs" "$p_w" "$out/$word"
+                click_page_button "$page" "$p_cancel"
+                expect_clean_end ;;
+            2)  echo "not shot: $word opens the menu, its window is not built yet"
+                e2e_stop_program ;;
+            *)  exit 1 ;;
+        esac
+    done
+    echo "screenshots in $out:"
+    (cd "$out" && ls)
+}
+
+# Ends a program that has no end button on screen.
+e2e_stop_program() {
+    if [ -n "$prog_pid" ]; then
+        kill "$prog_pid" 2>/dev/null
+        wait "$prog_pid" 2>/dev/null
+        prog_pid=""
+    fi
+}
+
+case $case_name in
+    menu_quit | unknown_words | about_alone | menu_to_general) "case_$case_name" ;;
+    screens_FRA | screens_ENG) case_screens "${case_name#screens_}" ;;
+    *_defaults_comma) case_defaults "${case_name%_defaults_comma}" comma ;;
+    *_defaults) case_defaults "${case_name%_defaults}" point ;;
+    *_stored) case_stored "${case_name%_stored}" ;;
+    *_cancel) case_cancel "${case_name%_cancel}" ;;
+    *_readonly) case_readonly "${case_name%_readonly}" ;;
+    *) echo "unknown case $case_name" >&2; exit 2 ;;
+esac
+echo "PASS: $case_name"

@@ -1,0 +1,228 @@
+# Shared by the end-to-end cases (e2e.sh) and the benchmarks (scripts/bench.sh):
+# a private X server, a scratch installation, the program started with a
+# word, windows found by their title, clicks placed from the design's twips.
+# Everything started here is ended by e2e_cleanup, which the callers trap.
+
+E2E_WINDOW_BOUND=${E2E_WINDOW_BOUND:-30}   # seconds to wait for a window
+E2E_EXIT_BOUND=${E2E_EXIT_BOUND:-15}       # seconds to wait for the program to end
+
+e2e_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+prog_pid=""
+xvfb_pid=""
+work=""
+
+die() {
+    echo "FAIL: $*" >&2
+    [ -n "$work" ] && [ -s "$work/program.log" ] && { echo "--- program output:" >&2; tail -n 20 "$work/program.log" >&2; }
+    exit 1
+}
+
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+e2e_cleanup() {
+    if [ -n "$prog_pid" ] && kill -0 "$prog_pid" 2>/dev/null; then
+        kill "$prog_pid" 2>/dev/null
+        sleep 0.2
+        kill -9 "$prog_pid" 2>/dev/null
+    fi
+    [ -n "$prog_pid" ] && wait "$prog_pid" 2>/dev/null
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    if [ -n "$work" ] && [ -z "${E2E_KEEP:-}" ]; then
+        chmod -R u+w "$work" 2>/dev/null
+        rm -rf "$work"
+    fi
+}
+
+# A work folder of our own; the caller traps e2e_cleanup on EXIT.
+e2e_workdir() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/quorva-e2e.XXXXXX") || die "no temporary folder"
+    mkdir -m 700 "$work/run"
+}
+
+# Starts our own Xvfb on a display number it picks free and exports DISPLAY.
+start_display() {
+    for tool in Xvfb xdotool import; do
+        command -v "$tool" >/dev/null || die "$tool is missing: run scripts/deps.sh"
+    done
+    if Xvfb -help 2>&1 | grep -q -- -displayfd; then
+        # The server binds the first free number itself, so parallel cases
+        # cannot race for one; it writes the number once it accepts clients.
+        Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+            9>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        local i
+        for i in $(seq 100); do
+            grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+            kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
+            sleep 0.1
+        done
+        grep -q '^[0-9][0-9]*$' "$work/display" || die "Xvfb gave no display number"
+        export DISPLAY=":$(head -n 1 "$work/display")"
+    else
+        local n
+        for n in $(seq 90 250); do
+            [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+            xvfb_pid=$!
+            local i
+            for i in $(seq 50); do
+                [ -e "/tmp/.X11-unix/X$n" ] && break
+                kill -0 "$xvfb_pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+                export DISPLAY=":$n"
+                break
+            fi
+            xvfb_pid=""
+        done
+        [ -n "$xvfb_pid" ] || die "no free display number for Xvfb"
+    fi
+    xdotool getmouselocation >/dev/null 2>&1 || die "cannot reach Xvfb on $DISPLAY"
+}
+
+# A scratch copy of the sample installation without any var.ini.
+# Sets windir and userdir (UserFolder: the user is "Default", so no sub-folder).
+make_installation() {
+    local build=$1
+    [ -d "$build/sample-lang" ] || die "no catalogues in $build/sample-lang: build the tree first"
+    windir=$(bash "$e2e_root/scripts/scratch.sh" "$work/inst" "$build") || die "scratch.sh failed"
+    userdir="$work/inst/Variables"
+    langdir="$work/inst/Quorva/Lang"
+    rm -f "$userdir/var.ini"
+}
+
+# Starts the program in the background: start_program PROGRAM [ARGS...].
+start_program() {
+    local program=$1
+    shift
+    [ -x "$program" ] || die "no program at $program"
+    WINDIR="$windir" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" HOME="$work" \
+        "$program" "$@" >>"$work/program.log" 2>&1 &
+    prog_pid=$!
+}
+
+program_running() { kill -0 "$prog_pid" 2>/dev/null; }
+
+# Waits for the program to end by itself; fails after the bound.
+# Sets prog_rc.
+wait_exit() {
+    local bound=${1:-$E2E_EXIT_BOUND}
+    local end=$(( $(now_ms) + bound * 1000 ))
+    while program_running; do
+        [ "$(now_ms)" -lt "$end" ] || die "the program did not end within ${bound}s"
+        sleep 0.05
+    done
+    wait "$prog_pid"
+    prog_rc=$?
+    prog_pid=""
+}
+
+# Text of catalogue entry N of language LANG (line N, from its 6th character,
+# trimmed), in UTF-8.
+catalogue_entry() {
+    local n=$1 lang=$2
+    sed -n "${n}p" "$langdir/QuorvaMsg_$lang.txt" | tr -d '\r' | cut -c6- |
+        iconv -f CP1252 -t UTF-8 | sed -e 's/^ *//' -e 's/ *$//'
+}
+
+# Ids of the mapped top-level windows, one a line.
+visible_windows() {
+    xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null
+}
+
+window_title() { xdotool getwindowname "$1" 2>/dev/null; }
+
+# Sets WIDTH and HEIGHT (pixels) of window $1.
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+}
+
+# Whether window $1 has the client area of W x H twips, up to the pixel
+# rounding (the proportions tell apart windows that share a title).
+window_shaped() {
+    local id=$1 w=$2 h=$3
+    window_size "$id" || return 1
+    [ "${WIDTH:-0}" -gt 0 ] && [ "${HEIGHT:-0}" -gt 0 ] || return 1
+    # |WIDTH*h - HEIGHT*w| <= 2% of WIDTH*h
+    local a=$(( WIDTH * h )) b=$(( HEIGHT * w ))
+    local d=$(( a > b ? a - b : b - a ))
+    [ $(( d * 50 )) -le "$a" ]
+}
+
+# The first mapped window titled exactly TITLE, with the shape W x H twips
+# when given. Prints its id; returns 1 when there is none.
+find_window() {
+    local title=$1 w=${2:-} h=${3:-} id
+    for id in $(visible_windows); do
+        [ "$(window_title "$id")" = "$title" ] || continue
+        if [ -n "$w" ]; then window_shaped "$id" "$w" "$h" || continue; fi
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+
+# Waits until find_window succeeds; prints the id. Fails when the program
+# ends meanwhile or after the bound.
+wait_window() {
+    local title=$1 w=${2:-} h=${3:-} id end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    while :; do
+        if id=$(find_window "$title" "$w" "$h"); then
+            echo "$id"
+            return 0
+        fi
+        program_running || return 1
+        [ "$(now_ms)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Waits until window $1 is no longer mapped.
+wait_window_gone() {
+    local id=$1 end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    while visible_windows | grep -qx "$id"; do
+        [ "$(now_ms)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Gives window $1 the keyboard (there is no window manager to do it).
+focus_window() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    sleep 0.1
+}
+
+# Clicks the middle of a control placed at X,Y with size W x H twips in
+# window $1, whose client area is CW twips wide: the twips are scaled by the
+# window's real width, whatever the screen's resolution.
+click_twips() {
+    local id=$1 x=$2 y=$3 w=$4 h=$5 cw=$6
+    window_size "$id" || die "window $id is gone"
+    local px=$(( (2 * x + w) * WIDTH / (2 * cw) )) py=$(( (2 * y + h) * WIDTH / (2 * cw) ))
+    xdotool mousemove --window "$id" "$px" "$py" click 1
+}
+
+# Sends keys to window $1 through the keyboard.
+press_keys() {
+    local id=$1
+    shift
+    focus_window "$id"
+    xdotool key --delay 60 "$@"
+}
+
+# Saves a PNG of window $1 as FILE.
+screenshot() {
+    local id=$1 file=$2
+    mkdir -p "$(dirname "$file")"
+    sleep 0.3   # let the window finish painting
+    import -window "$(printf '0x%x' "$id")" "$file" 2>>"$work/import.log" || die "import failed for $file"
+}

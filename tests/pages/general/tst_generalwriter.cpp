@@ -1,0 +1,290 @@
+// OK of the general window: VAR_GENE.LSP and section Var_Gene of var.ini as
+// the add-on reads them, written whole or not at all, with numbers AutoLISP
+// can read and strings it cannot be fooled by.
+#include "generalinstall.h"
+
+#include "platform/ansi.h"
+#include "platform/textbox.h"
+#include "shell/startup.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+
+using namespace generaltest;
+using testsupport::MessageBoxRecorder;
+
+class TstGeneralWriter : public QObject {
+    Q_OBJECT
+
+    bool m_ended = false;
+
+    void pressOk(CGeneralForm *form)
+    {
+        auto *ok = child<QAbstractButton>(form, "cmdOK");
+        ok->setFocus();
+        ok->click();
+    }
+
+    static QStringList lspLines(const QByteArray &bytes)
+    {
+        QStringList lines = ansi::decode(bytes).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerForms();
+        forms::setEndHandler([this] { m_ended = true; });
+    }
+
+    void init()
+    {
+        m_ended = false;
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void cleanup()
+    {
+        forms::resetForTests();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void theGeneralWordAndTheMenuOpenTheGeneralWindow()
+    {
+        QCOMPARE(formForArgument(QStringLiteral("VGene")), QStringLiteral("CGeneralForm"));
+        QVERIFY(forms::isRegistered(QStringLiteral("CGeneralForm")));
+    }
+
+    void okAtOnceWritesTheDefaultsByteForByte_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("iniFixture");
+        QTest::newRow("point") << QLocale::c() << "jdupont" << "var_defaults_point.ini";
+        QTest::newRow("comma, no user") << QLocale(QLocale::French, QLocale::France) << "Default"
+                                        << "var_defaults_comma.ini";
+    }
+
+    void okAtOnceWritesTheDefaultsByteForByte()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, user);
+        QFETCH(QString, iniFixture);
+        QLocale::setDefault(locale);
+        Install install(user);
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        pressOk(form);
+
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(m_ended);
+        QCOMPARE(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_defaults.LSP"));
+        QCOMPARE(testsupport::readFile(install.iniPath()), fixture(iniFixture.toLatin1().constData()));
+        // One replacement per file: no temporary file is left beside them.
+        QCOMPARE(install.userFiles(), (QStringList{QStringLiteral("VAR_GENE.LSP"), QStringLiteral("var.ini")}));
+    }
+
+    void okWritesStoredValuesAndKeepsWhatElseVarIniHolds()
+    {
+        Install install;
+        install.writeVarIni(fixture("var_stored.ini"));
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        pressOk(form);
+
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(m_ended);
+        QCOMPARE(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_stored.LSP"));
+        QCOMPARE(testsupport::readFile(install.iniPath()), fixture("var_stored_after.ini"));
+    }
+
+    void quotedTextsAreEscapedForAutoLispAndStoredRaw_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("quoted value") << "Val15" << "Bureau \"A\\B\""
+                                      << "(setq x_nom_bureau \"Bureau \\\"A\\\\B\\\"\") ;Nom de votre bureau"
+                                      << "x_nom_bureau=Bureau \"A\\B\"";
+        QTest::newRow("level colour") << "Text29" << "3\\"
+                                      << "(setq color_niv_tr_pl1 \"3\\\\\") ;Couleur du rond pour niveau en plan"
+                                      << "color_niv_tr_pl1=3\\";
+        QTest::newRow("path") << "Text15" << "D:\\a \"b\".exe"
+                              << "(setq path_win5 \"D:\\\\a \\\"b\\\".exe\") ;Emplacement d'un programme personnel"
+                              << "path_win5=D:\\a \"b\".exe";
+    }
+
+    void quotedTextsAreEscapedForAutoLispAndStoredRaw()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        QFETCH(QString, stored);
+        Install install;
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        child<TextBox>(form, box.toLatin1().constData())->setBoxText(typed);
+        pressOk(form);
+
+        QVERIFY(m_ended);
+        QVERIFY(lspLines(testsupport::readFile(install.lspPath())).contains(line));
+        QVERIFY(lspLines(testsupport::readFile(install.iniPath())).contains(stored));
+    }
+
+    void aNonNumberBehindABareLineStopsOkOnItsBox_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("frame width, tab 0") << "cadre_usery=12abc" << "Val0" << 0;
+        QTest::newRow("comma under a point, tab 1") << "x_ht_gc2=2,5" << "Val8" << 1;
+        QTest::newRow("position end, tab 4") << "x_val_fin_new_barre=zz" << "Text17" << 4;
+        QTest::newRow("object snap, beyond the client area") << "osmocfg1=x" << "Text27" << -1;
+    }
+
+    void aNonNumberBehindABareLineStopsOkOnItsBox()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        QFETCH(int, tab);
+        Install install;
+        const QByteArray before = testsupport::crlfLines({QStringLiteral("[Var_gene]"), stored});
+        install.writeVarIni(before);
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        form->SSTab1()->setTab(5);
+        pressOk(form);
+
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text, entry('F', 790));
+        QCOMPARE(boxes.requests.first().title, entry('F', 791));
+        QVERIFY(!m_ended);
+        QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
+        if (tab >= 0)
+            QCOMPARE(form->SSTab1()->Tab(), tab);
+        QCOMPARE(form->focusWidget(), child(form, box.toLatin1().constData()));
+        QVERIFY(!QFile::exists(install.lspPath()));
+        QCOMPARE(testsupport::readFile(install.iniPath()), before);
+    }
+
+    void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen_data()
+    {
+        QTest::addColumn<bool>("iniReadOnly");
+        QTest::newRow("var.ini read-only") << true;
+        QTest::newRow("VAR_GENE.LSP read-only") << false;
+    }
+
+    void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen()
+    {
+        QFETCH(bool, iniReadOnly);
+        Install install;
+        const QByteArray oldIni = testsupport::crlfLines({QStringLiteral("[Var_gene]"), QStringLiteral("cadre_usery=900")});
+        const QByteArray oldLsp = testsupport::crlfLines({QStringLiteral("(setq cadre_usery 900) ;old")});
+        install.writeVarIni(oldIni);
+        testsupport::writeFile(install.lspPath(), oldLsp);
+        const QString locked = iniReadOnly ? install.iniPath() : install.lspPath();
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        child<TextBox>(form, "Val1")->setBoxText(QStringLiteral("1700"));
+        pressOk(form);
+
+        QCOMPARE(boxes.requests.size(), 1);
+        QVERIFY2(boxes.requests.first().text.contains(QFileInfo(locked).fileName()),
+                 qPrintable(boxes.requests.first().text));
+        QVERIFY(!m_ended);
+        QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
+        QCOMPARE(child<TextBox>(form, "Val1")->text(), QStringLiteral("1700"));
+        QCOMPARE(testsupport::readFile(install.iniPath()), oldIni);
+        QCOMPARE(testsupport::readFile(install.lspPath()), oldLsp);
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void aStoredUnitMatchingNoOptionWritesTheDefaultsLine_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("model space 3") << "x_def_ounit=3"
+                                       << "(setq x_def_ounit 1) ;L'unité par défaut de l'espace objet est le cm"
+                                       << "x_def_ounit=1";
+        QTest::newRow("paper space letters") << "x_def_punit=abc"
+                                             << "(setq x_def_punit 0) ;L'unité par défaut de l'espace papier est le mm"
+                                             << "x_def_punit=0";
+        QTest::newRow("model space 01 is 1") << "x_def_ounit=01"
+                                             << "(setq x_def_ounit 1) ;L'unité par défaut de l'espace objet est le cm"
+                                             << "x_def_ounit=1";
+    }
+
+    void aStoredUnitMatchingNoOptionWritesTheDefaultsLine()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, line);
+        QFETCH(QString, written);
+        Install install;
+        install.writeVarIni(QStringList{QStringLiteral("[Var_gene]"), stored});
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        pressOk(form);
+
+        QVERIFY(m_ended);
+        const QStringList lines = lspLines(testsupport::readFile(install.lspPath()));
+        QCOMPARE(lines.size(), 66);
+        QVERIFY(lines.contains(line));
+        QVERIFY(lspLines(testsupport::readFile(install.iniPath())).contains(written));
+    }
+
+    void withoutAVariablesFolderOkWritesNothingAndTheWindowStays()
+    {
+        Install install(QStringLiteral("jdupont"), false);
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        QVERIFY(VariablesDir.isEmpty());
+        pressOk(form);
+
+        QCOMPARE(boxes.requests.size(), 1);
+        QVERIFY(boxes.requests.first().text.contains(QStringLiteral("quorva.ini")));
+        QVERIFY(boxes.requests.first().text.contains(QStringLiteral("Variables")));
+        QVERIFY(!m_ended);
+        QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
+        QVERIFY(install.userFiles().isEmpty());
+    }
+
+    void okWritesTheControlsAsTheUserLeftThem()
+    {
+        Install install;
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        child<QAbstractButton>(form, "Option2(2)")->setChecked(true);
+        child<QAbstractButton>(form, "Option4(6)")->setChecked(true);
+        child<QCheckBox>(form, "Check3")->setCheckState(Qt::Checked);
+        child<QCheckBox>(form, "Check1")->setCheckState(Qt::Unchecked);
+        child<TextBox>(form, "Text35")->setBoxText(QStringLiteral("5"));
+        child<TextBox>(form, "Text34")->setBoxText(QStringLiteral("1"));
+        child<TextBox>(form, "Val2")->setBoxText(QStringLiteral("3"));
+        pressOk(form);
+
+        QVERIFY(m_ended);
+        const QStringList lines = lspLines(testsupport::readFile(install.lspPath()));
+        QCOMPARE(lines.value(2), QStringLiteral("(setq cadre_couleur 3) ;Couleur du double cadre"));
+        QCOMPARE(lines.value(6), QStringLiteral("(setq x_def_punit 2) ;L'unité par défaut de l'espace papier est le m"));
+        QCOMPARE(lines.value(44), QStringLiteral("(setq x_chttt 3) ;Commande Autocad aprés choix du style - Texte paragraphe"));
+        QCOMPARE(lines.value(49), QStringLiteral("(setq color_niv_tr_el1 \"5\") ;Couleur de la marque pleine pour niveau en elev"));
+        QCOMPARE(lines.value(50), QStringLiteral("(setq color_niv_tr_el2 \"1\") ;Couleur de la marque vide pour niveau en elev"));
+        QCOMPARE(lines.value(57), QStringLiteral("(setq affilogoQVX 0) ;Affichage du logo quorva lors du chagement des modules - Inactif"));
+        QCOMPARE(lines.value(59), QStringLiteral("(setq x_chtlay 1) ;Layers à utiliser après l'appel de la commande - Layers courant"));
+    }
+};
+
+QTEST_MAIN(TstGeneralWriter)
+#include "tst_generalwriter.moc"

@@ -1,0 +1,324 @@
+// Start-up: the path settings of quorva.ini, the escaped AutoLISP path, the
+// command-line dispatch and the order in which start-up loads the general
+// section and the catalogue of its language.
+#include <QtTest>
+
+#include "pages/general/vargene.h"
+#include "shell/catalogue.h"
+#include "shell/forms.h"
+#include "shell/paths.h"
+#include "shell/startup.h"
+#include "testsupport.h"
+
+#include <memory>
+
+using testsupport::MessageBoxRecorder;
+
+namespace {
+
+// A host path as the program builds it: "/tmp/x/y" becomes "\tmp\x\y".
+QString windowsPath(QString host)
+{
+    host.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return host;
+}
+
+// Numbered lines "0000 <prefix><n>", so that entry n reads <prefix><n>.
+QByteArray numberedCatalogue(const QString &prefix, int lines)
+{
+    QStringList l;
+    for (int n = 1; n <= lines; ++n)
+        l << QStringLiteral("0000 %1%2").arg(prefix).arg(n);
+    return testsupport::crlfLines(l);
+}
+
+const char *const kPageForms[] = {"CArmatureForm", "CGeneralForm", "CMetalForm", "CRipaForm",
+                                  "CPrefaForm", "CTreillisForm", "CMapsForm", "CAboutForm",
+                                  "CChoixForm"};
+
+void registerDummy(const QString &className)
+{
+    forms::registerForm(className, [className] { return new Form(className); });
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString host(const QString &relative) const { return m_dir->filePath(relative); }
+    QString win(const QString &relative) const { return windowsPath(host(relative)); }
+
+    void writeQuorvaIni(const QStringList &lines)
+    {
+        testsupport::writeFile(host(QStringLiteral("quorva.ini")), testsupport::crlfLines(lines));
+    }
+
+    // A whole installation: quorva.ini, a Lang folder with the French and
+    // English catalogues, and the user folder "u1".
+    void writeInstallation()
+    {
+        writeQuorvaIni({QStringLiteral("[Chemins]"), QStringLiteral("Quorva=") + win(QStringLiteral("q")),
+                        QStringLiteral("Variables=") + win(QStringLiteral("vars")),
+                        QStringLiteral("[Users]"), QStringLiteral("actuel=u1")});
+        QDir(m_dir->path()).mkpath(QStringLiteral("q/Lang"));
+        QDir(m_dir->path()).mkpath(QStringLiteral("vars/u1"));
+        testsupport::writeFile(host(QStringLiteral("q/Lang/QuorvaMsg_FRA.txt")),
+                               numberedCatalogue(QStringLiteral("F"), 20));
+        testsupport::writeFile(host(QStringLiteral("q/Lang/QuorvaMsg_ENG.txt")),
+                               numberedCatalogue(QStringLiteral("E"), 20));
+        testsupport::writeFile(host(QStringLiteral("q/Lang/QuorvaMsg_DEU.txt")),
+                               numberedCatalogue(QStringLiteral("D"), 20));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        forms::setEndHandler([] {});
+        // CTreillisForm stays unknown until the test of an unregistered window.
+        for (const char *f : kPageForms) {
+            if (qstrcmp(f, "CTreillisForm") != 0)
+                registerDummy(QLatin1String(f));
+        }
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        qputenv("WINDIR", windowsPath(m_dir->path()).toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        forms::resetForTests();
+        m_dir.reset();
+    }
+
+    void aMissingOrEmptyQuorvaIniGivesEmptyPathsWithoutAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("other sections only") << QByteArray("[Autre]\r\nQuorva=C:\\Q\r\n") << true;
+    }
+    void aMissingOrEmptyQuorvaIniGivesEmptyPathsWithoutAMessage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        if (exists)
+            testsupport::writeFile(host(QStringLiteral("quorva.ini")), content);
+        QuorvaDir = VariablesDir = CurrentUser = QuorvaVersion = AcadVersion = QStringLiteral("old");
+        MessageBoxRecorder boxes;
+        ReadPathSettings();
+        QCOMPARE(QuorvaDir, QString());
+        QCOMPARE(VariablesDir, QString());
+        QCOMPARE(CurrentUser, QString());
+        QCOMPARE(QuorvaVersion, QString());
+        QCOMPARE(AcadVersion, QString());
+        QCOMPARE(boxes.requests.size(), 0);
+    }
+
+    void theFiveValuesComeFromTheirSectionsAndKeys()
+    {
+        writeQuorvaIni({QStringLiteral("[VQuorva]"), QStringLiteral("No_version_acad=2000i"),
+                        QStringLiteral("no_version_quorva=V 4.2"), QStringLiteral("[chemins]"),
+                        QStringLiteral("Variables=D:\\Vars"), QStringLiteral("QUORVA=C:\\Quorva"),
+                        QStringLiteral("[Users]"), QStringLiteral("actuel=Dupont")});
+        ReadPathSettings();
+        QCOMPARE(QuorvaDir, QStringLiteral("C:\\Quorva"));
+        QCOMPARE(VariablesDir, QStringLiteral("D:\\Vars"));
+        QCOMPARE(CurrentUser, QStringLiteral("Dupont"));
+        QCOMPARE(QuorvaVersion, QStringLiteral("V 4.2"));
+        QCOMPARE(AcadVersion, QStringLiteral("2000i"));
+        QCOMPARE(UserFolder(), QStringLiteral("D:\\Vars\\Dupont"));
+    }
+
+    void onlyTheExactWordDefaultMeansNoUserSubFolder_data()
+    {
+        QTest::addColumn<QString>("actuel");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("userFolder");
+        QTest::newRow("Default") << "Default" << "" << "D:\\Vars\\";
+        QTest::newRow("default") << "default" << "default" << "D:\\Vars\\default";
+        QTest::newRow("DEFAULT") << "DEFAULT" << "DEFAULT" << "D:\\Vars\\DEFAULT";
+        QTest::newRow("Default with a suffix") << "Default2" << "Default2" << "D:\\Vars\\Default2";
+        QTest::newRow("empty") << "" << "" << "D:\\Vars\\";
+    }
+    void onlyTheExactWordDefaultMeansNoUserSubFolder()
+    {
+        QFETCH(QString, actuel);
+        QFETCH(QString, user);
+        QFETCH(QString, userFolder);
+        writeQuorvaIni({QStringLiteral("[Chemins]"), QStringLiteral("Variables=D:\\Vars"),
+                        QStringLiteral("[Users]"), QStringLiteral("actuel=") + actuel});
+        ReadPathSettings();
+        QCOMPARE(CurrentUser, user);
+        QCOMPARE(UserFolder(), userFolder);
+    }
+
+    void anEmptyUserLeavesTwoBackslashesBeforeVarIni()
+    {
+        VariablesDir = QStringLiteral("D:\\Vars");
+        CurrentUser.clear();
+        QCOMPARE(UserFolder() + QStringLiteral("\\var.ini"), QStringLiteral("D:\\Vars\\\\var.ini"));
+        VariablesDir.clear();
+        QCOMPARE(UserFolder(), QStringLiteral("\\"));
+    }
+
+    void aValueOf300CharactersIsCutTo254_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("value");  // index into the five path values
+        QTest::newRow("Quorva") << "Chemins" << "Quorva" << 0;
+        QTest::newRow("Variables") << "Chemins" << "Variables" << 1;
+        QTest::newRow("actuel") << "Users" << "actuel" << 2;
+        QTest::newRow("No_version_quorva") << "VQuorva" << "No_version_quorva" << 3;
+        QTest::newRow("No_version_acad") << "VQuorva" << "No_version_acad" << 4;
+    }
+    void aValueOf300CharactersIsCutTo254()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(int, value);
+        QString longText;
+        for (int i = 0; i < 300; ++i)
+            longText += QChar(u'a' + i % 26);
+        writeQuorvaIni({QLatin1Char('[') + section + QLatin1Char(']'), key + QLatin1Char('=') + longText});
+        ReadPathSettings();
+        const QString *values[] = {&QuorvaDir, &VariablesDir, &CurrentUser, &QuorvaVersion, &AcadVersion};
+        QCOMPARE(*values[value], longText.left(254));
+    }
+
+    void escapeBackslashesDoublesEveryBackslash_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no backslash") << "notepad.exe" << "notepad.exe";
+        QTest::newRow("drive path") << "C:\\WINNT\\EXPLORER.EXE" << "C:\\\\WINNT\\\\EXPLORER.EXE";
+        QTest::newRow("network path") << "\\\\serveur\\partage" << "\\\\\\\\serveur\\\\partage";
+        QTest::newRow("final backslash") << "C:\\Modeles\\" << "C:\\\\Modeles\\\\";
+        QTest::newRow("quote unchanged") << "C:\\a \"b\"" << "C:\\\\a \"b\"";
+        QTest::newRow("lone backslash") << "\\" << "\\\\";
+    }
+    void escapeBackslashesDoublesEveryBackslash()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, escaped);
+        LispPath = QStringLiteral("old");
+        QString copy = path;
+        EscapeBackslashes(copy);
+        QCOMPARE(LispPath, escaped);
+        QCOMPARE(copy, escaped);  // the caller's copy is changed in place
+    }
+
+    // Declared before the table of page words, which registers CTreillisForm.
+    void aPageWordWhoseWindowIsNotRegisteredGivesTheMenu()
+    {
+        QVERIFY(!forms::isRegistered(QStringLiteral("CTreillisForm")));
+        QCOMPARE(formForArgument(QStringLiteral("VTreil")), QStringLiteral("CChoixForm"));
+        registerDummy(QStringLiteral("CTreillisForm"));
+        QCOMPARE(formForArgument(QStringLiteral("VTreil")), QStringLiteral("CTreillisForm"));
+    }
+
+    void theArgumentTextIsComparedWholeAndWithCase_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("VArm") << "VArm" << "CArmatureForm";
+        QTest::newRow("VGene") << "VGene" << "CGeneralForm";
+        QTest::newRow("VMetal") << "VMetal" << "CMetalForm";
+        QTest::newRow("VRipa") << "VRipa" << "CRipaForm";
+        QTest::newRow("VPrefa") << "VPrefa" << "CPrefaForm";
+        QTest::newRow("VTreil") << "VTreil" << "CTreillisForm";
+        QTest::newRow("VMaps") << "VMaps" << "CMapsForm";
+        QTest::newRow("VAbout") << "VAbout" << "CAboutForm";
+        QTest::newRow("lower case") << "varm" << "CChoixForm";
+        QTest::newRow("upper case") << "VARM" << "CChoixForm";
+        QTest::newRow("trailing blank") << "VArm " << "CChoixForm";
+        QTest::newRow("leading blank") << " VArm" << "CChoixForm";
+        QTest::newRow("two page words") << "VArm VGene" << "CChoixForm";
+        QTest::newRow("empty") << "" << "CChoixForm";
+        QTest::newRow("word of no page") << "VArmAuto" << "CChoixForm";
+        QTest::newRow("window class name") << "CArmatureForm" << "CChoixForm";
+    }
+    void theArgumentTextIsComparedWholeAndWithCase()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, form);
+        registerDummy(QStringLiteral("CTreillisForm"));
+        QCOMPARE(formForArgument(argument), form);
+
+        // Main shows that window, and it alone.
+        writeInstallation();
+        MessageBoxRecorder boxes;
+        Main(argument);
+        QCOMPARE(boxes.requests.size(), 0);
+        Form *shown = forms::loaded(form);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        for (const char *other : kPageForms) {
+            if (QLatin1String(other) != form)
+                QVERIFY2(!forms::loaded(QLatin1String(other)), other);
+        }
+    }
+
+    void thePageWordsAreComparedInTheirOrder()
+    {
+        QStringList words;
+        for (const PageWord &w : pageWords())
+            words << QLatin1String(w.word);
+        QCOMPARE(words, QStringList({"VArm", "VGene", "VMetal", "VRipa", "VPrefa", "VTreil",
+                                     "VMaps", "VAbout"}));
+    }
+
+    void startUpLoadsTheCatalogueOfTheLanguageThatVarIniGives_data()
+    {
+        QTest::addColumn<QByteArray>("varIni");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("entry1");
+        QTest::newRow("no var.ini") << QByteArray() << "FRA" << "F1";
+        QTest::newRow("ENG") << QByteArray("[Var_gene]\r\nx_lang=ENG\r\n") << "ENG" << "E1";
+        QTest::newRow("DEU, written as Var_Gene") << QByteArray("[Var_Gene]\r\nX_LANG=DEU\r\n") << "DEU" << "D1";
+        QTest::newRow("empty x_lang") << QByteArray("[Var_gene]\r\nx_lang=\r\n") << "FRA" << "F1";
+    }
+    void startUpLoadsTheCatalogueOfTheLanguageThatVarIniGives()
+    {
+        QFETCH(QByteArray, varIni);
+        QFETCH(QString, language);
+        QFETCH(QString, entry1);
+        writeInstallation();
+        if (!varIni.isEmpty())
+            testsupport::writeFile(host(QStringLiteral("vars/u1/var.ini")), varIni);
+        MessageBoxRecorder boxes;
+        Main(QStringLiteral("VGene"));
+        QCOMPARE(x_lang, language);
+        QCOMPARE(VarGene.value(QStringLiteral("x_lang")), language);
+        QCOMPARE(GetLegends(1), entry1);
+        QCOMPARE(GetLegends(20), entry1.left(1) + QStringLiteral("20"));
+        QCOMPARE(boxes.requests.size(), 0);
+        QVERIFY(forms::loaded(QStringLiteral("CGeneralForm")));
+    }
+
+    void withoutQuorvaIniTheCatalogueIsLookedForInTheRootLangFolder()
+    {
+        MessageBoxRecorder boxes;
+        Main(QStringLiteral("VGene"));
+        QCOMPARE(QuorvaDir, QString());
+        QCOMPARE(x_lang, QStringLiteral("FRA"));
+        QCOMPARE(catalogueFile(catalogueFolder()), QStringLiteral("\\Lang\\QuorvaMsg_FRA.txt"));
+        // The catalogue reports its own failure; start-up goes on.
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.at(0).title, QStringLiteral("MainModule"));
+        QCOMPARE(Legends.size(), 1);
+        QVERIFY(forms::loaded(QStringLiteral("CGeneralForm")));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -73,7 +73,9 @@ void ShapeControl::paintEvent(QPaintEvent *)
     QPainter p(this);
     QPen pen(m_colour, m_width);
     p.setPen(pen);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    // A horizontal or vertical line is a widget one pixel high or wide: its
+    // ends are the corners of the whole rectangle, not of a shrunk one.
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     switch (m_kind) {
     case LineTopLeft:
         p.drawLine(r.topLeft(), r.bottomRight());
@@ -82,7 +84,7 @@ void ShapeControl::paintEvent(QPaintEvent *)
         p.drawLine(r.bottomLeft(), r.topRight());
         break;
     case Rectangle:
-        p.drawRect(r);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
         break;
     }
 }

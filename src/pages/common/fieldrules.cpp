@@ -7,7 +7,9 @@
 #include "shell/catalogue.h"
 #include "shell/forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 #include <QHash>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -43,6 +45,30 @@ bool runRule(TextBox *box)
     return ok;
 }
 
+// Swallows the mouse press that is on its way to a button when the press's
+// focus change ran a rule that failed: the button then never goes down, so
+// its click (OK saving, a tab or page button) does not follow the message.
+class PressSwallower : public QObject {
+public:
+    explicit PressSwallower(QWidget *button) : QObject(button)
+    {
+        button->installEventFilter(this);
+        // The press is delivered right after the focus change returns; once
+        // the event loop turns again it has been, or will not be, delivered.
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            deleteLater();
+            return true;
+        }
+        return false;
+    }
+};
+
 void onFocusChanged(QWidget *old, QWidget *now)
 {
     Watcher &w = watcher();
@@ -54,8 +80,14 @@ void onFocusChanged(QWidget *old, QWidget *now)
     if (!box || !w.bindings.contains(box) || now->window() != old->window())
         return;
     const QScopedValueRollback<bool> quiet(w.quiet, true);
-    if (!runRule(box))
-        reportNotANumber(box);
+    if (runRule(box))
+        return;
+    const bool pressing = qobject_cast<QAbstractButton *>(now)
+                          && QGuiApplication::mouseButtons() != Qt::NoButton;
+    const QPointer<QWidget> button(now);
+    reportNotANumber(box);
+    if (pressing && button)
+        new PressSwallower(button);
 }
 
 void ensureWatcher()

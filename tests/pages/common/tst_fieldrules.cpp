@@ -278,6 +278,29 @@ private slots:
         }
     }
 
+    void clickingAButtonWhileTheBoxFailsItsRuleDoesNotClickIt()
+    {
+        g_binding = RuleBinding{"Text1", Rule::Number, RuleDefault("0")};
+        MessageBoxRecorder boxes;
+        Form *f = showActive(QStringLiteral("CRuleForm"));
+        QVERIFY(f);
+        auto *text1 = f->control<TextBox>(QStringLiteral("Text1"));
+        auto *ok = f->control<QPushButton>(QStringLiteral("Command1"));
+        int clicks = 0;
+        connect(ok, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+        enter(text1, QStringLiteral("abc"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(clicks, 0);
+        QCOMPARE(QApplication::focusWidget(), text1);
+        // Once the box holds a number the same click goes through.
+        text1->setBoxText(QStringLiteral("5"));
+        QTest::qWait(1);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(boxes.requests.size(), 1);
+    }
+
     void enteringABoxSelectsItsWholeText_data()
     {
         QTest::addColumn<bool>("byMouse");

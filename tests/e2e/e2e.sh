@@ -21,9 +21,10 @@ golden="$here/golden"
 fixtures="$here/fixtures"
 screens=${E2E_SCREENS:-$build/e2e-screens}
 
-# The numbers' format of the user; a case may change it.
+# The user's number format is "." unless a case sets program_locale.
 export LC_ALL=C.UTF-8
 unset LANG LANGUAGE LC_NUMERIC
+program_locale=C.UTF-8
 
 # The windows as designed. A title is a catalogue entry number or "=text"
 # for a title that no entry replaces (blanks written as _). Sizes and places
@@ -210,7 +211,9 @@ case_defaults() {
     local word=$1 format=$2
     start_case
     page_row "$word"
-    [ "$format" = comma ] && export LC_ALL=fr_FR.UTF-8
+    # Qt takes the format from the environment, whatever locales the C
+    # library has.
+    [ "$format" = comma ] && program_locale=fr_FR.UTF-8
     start_program "$program" "$word"
     local page
     page=$(wait_page FRA) || exit $?
@@ -226,11 +229,11 @@ case_stored() {
     local word=$1 fixture="$fixtures/$1/stored.var.ini"
     start_case
     page_row "$word"
-    [ -f "$fixture" ] || die "no fixture $fixture"
-    cp "$fixture" "$userdir/var.ini"
+    [ -f "$fixture" ] && cp "$fixture" "$userdir/var.ini"
     start_program "$program" "$word"
     local page
     page=$(wait_page "$(fixture_lang "$fixture")") || exit $?
+    [ -f "$fixture" ] || die "$word has its window but no fixture $fixture"
     click_page_button "$page" "$p_ok"
     expect_clean_end
     expect_same "$golden/$word/stored.lsp" "$userdir/$p_lsp"
@@ -291,12 +294,12 @@ case_readonly() {
     done
     echo "message: \"$(window_title "$box")\""
     screenshot "$box" "$screens/$earlier_lang/$1-readonly-message.png"
-    visible_windows | grep -qx "$page" || die "the page window closed with the message"
+    window_shown "$page" || die "the page window closed with the message"
     press_keys "$box" Return
     wait_window_gone "$box" || die "the message did not close on Enter"
     sleep 0.3
     program_running || die "the program ended after the message"
-    visible_windows | grep -qx "$page" || die "the page window did not stay"
+    window_shown "$page" || die "the page window did not stay"
     click_page_button "$page" "$p_cancel"
     expect_clean_end
     expect_earlier_files

@@ -52,7 +52,9 @@ start_display() {
     for tool in Xvfb xdotool import; do
         command -v "$tool" >/dev/null || die "$tool is missing: run scripts/deps.sh"
     done
-    if Xvfb -help 2>&1 | grep -q -- -displayfd; then
+    local help
+    help=$(Xvfb -help 2>&1)
+    if grep -q -- -displayfd <<<"$help"; then
         # The server binds the first free number itself, so parallel cases
         # cannot race for one; it writes the number once it accepts clients.
         Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
@@ -105,7 +107,7 @@ start_program() {
     local program=$1
     shift
     [ -x "$program" ] || die "no program at $program"
-    WINDIR="$windir" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" HOME="$work" \
+    LC_ALL="${program_locale:-C.UTF-8}" WINDIR="$windir" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" HOME="$work" \
         "$program" "$@" >>"$work/program.log" 2>&1 &
     prog_pid=$!
 }
@@ -134,9 +136,20 @@ catalogue_entry() {
         iconv -f CP1252 -t UTF-8 | sed -e 's/^ *//' -e 's/ *$//'
 }
 
-# Ids of the mapped top-level windows, one a line.
+# Ids of the program's mapped top-level windows, one a line (the root
+# window, which the search returns too, has no name).
 visible_windows() {
-    xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null
+    local id
+    for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+        [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && echo "$id"
+    done
+}
+
+# Whether window $1 is mapped.
+window_shown() {
+    local ids
+    ids=$(visible_windows)
+    grep -qx "$1" <<<"$ids"
 }
 
 window_title() { xdotool getwindowname "$1" 2>/dev/null; }
@@ -189,7 +202,7 @@ wait_window() {
 # Waits until window $1 is no longer mapped.
 wait_window_gone() {
     local id=$1 end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
-    while visible_windows | grep -qx "$id"; do
+    while window_shown "$id"; do
         [ "$(now_ms)" -lt "$end" ] || return 1
         sleep 0.05
     done
@@ -197,7 +210,7 @@ wait_window_gone() {
 
 # Gives window $1 the keyboard (there is no window manager to do it).
 focus_window() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     sleep 0.1
 }
 

@@ -50,7 +50,7 @@ void SketchElement::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = palette().color(QPalette::WindowText);
     if (m_kind == SketchRow::Line) {
-        p.setPen(QPen(ink, m_width, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(ink, m_width, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(m_a, m_b);
         return;
     }

@@ -54,6 +54,13 @@ void SymbolPicker::select(const QString &pair)
 
 QString SymbolPicker::pairOfValue(const QString &value) const
 {
+    if (m_table.compareAsText) {
+        for (const PickerPair &p : m_table.pairs) {
+            if (value == QString::fromUtf8(p.value))
+                return QString::fromUtf8(p.pair);
+        }
+        return QString();
+    }
     const auto n = numfmt::toDouble(value);
     if (!n)
         return QString();

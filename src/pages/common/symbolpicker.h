@@ -31,6 +31,9 @@ struct PickerTable {
     // The pair that every value matching no pair selects; nullptr: the pair
     // of the key's default.
     const char *otherPair = nullptr;
+    // Stored values compared as text, exactly and with case, instead of as
+    // numbers (a picker of names such as block names).
+    bool compareAsText = false;
 };
 
 class SymbolPicker : public QObject {
@@ -43,7 +46,7 @@ public:
     // Puts the picker in the state of `pair` and switches its sketch.
     void select(const QString &pair);
     // The state of the stored `value`, compared as a number with the pairs'
-    // values in the user's number format.
+    // values in the user's number format (as text with compareAsText).
     void applyStored(const QString &value);
 
     // The selected pair, read from the pictures whatever tab is current:

@@ -5,6 +5,7 @@
 #include "pages/common/pathpicker.h"
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
+#include "pages/common/wrapcaptions.h"
 #include "pages/rebar/armpictures.h"
 #include "pages/rebar/savevararm.h"
 #include "pages/rebar/vararm.h"
@@ -44,39 +45,39 @@ const ControlRow kControls[] = {
     // Tab 0 "Général". Frame12 lies below the visible page: its controls
     // cannot be seen but Tab reaches Command1.
     {Ctl::Frame, "Cadre5", T0, "Acier", 120, 660, 5535, 1440},
-    {Ctl::Check, "Check7", "Cadre5", "Lissage des angles", 120, 300, 2280, 255},
-    {Ctl::Check, "Check1", "Cadre5", "Fausser le dessin", 120, 660, 2280, 255},
-    {Ctl::Label, "Label12", "Cadre5", "Valeur de triche [mm papier]", 2520, 285, 2160, 255},
+    {Ctl::Check, "Check7", "Cadre5", "Lissage des angles", 120, 240, 1860, 375},
+    {Ctl::Check, "Check1", "Cadre5", "Fausser le dessin", 120, 660, 1860, 375},
+    {Ctl::Label, "Label12", "Cadre5", "Valeur de triche [mm papier]", 2040, 285, 2700, 255},
     {Ctl::TextBox, "Text23", "Cadre5", "", 4800, 240, BW, BH},
-    {Ctl::Label, "Label17", "Cadre5", "Diamètre par défaut", 2520, 675, 2160, 255},
+    {Ctl::Label, "Label17", "Cadre5", "Diamètre par défaut", 2040, 675, 2700, 255},
     {Ctl::TextBox, "Text27", "Cadre5", "", 4800, 630, BW, BH},
-    {Ctl::Label, "Label29", "Cadre5", "Facteur de la barre en coupe", 2520, 1065, 2160, 255},
+    {Ctl::Label, "Label29", "Cadre5", "Facteur de la barre en coupe", 2040, 1065, 2700, 255},
     {Ctl::TextBox, "Text40", "Cadre5", "", 4800, 1020, BW, BH},
     {Ctl::Frame, "Cadre4", T0, "Coffrage", 120, 2280, 4770, 1560},
-    {Ctl::Check, "Check6", "Cadre4", "Déduction des enrobages", 120, 300, 2640, 255},
-    {Ctl::Frame, "Frame7(4)", "Cadre4", "Valeurs", 3000, 600, 1650, 615},
-    {Ctl::Label, "Label11(4)", "Frame7(4)", "Unités du dessin", 120, 270, 1440, 255},
-    {Ctl::Label, "Etiquette4", "Cadre4", "Epaisseur du béton", 120, 765, 1920, 255},
-    {Ctl::TextBox, "Text2", "Cadre4", "", 2160, 720, BW, BH},
-    {Ctl::Label, "Etiquette6", "Cadre4", "Enrobage des fers", 120, 1155, 1920, 255},
-    {Ctl::TextBox, "Text3", "Cadre4", "", 2160, 1110, BW, BH},
+    {Ctl::Check, "Check6", "Cadre4", "Déduction des enrobages", 120, 300, 2520, 255},
+    {Ctl::Frame, "Frame7(4)", "Cadre4", "Valeurs", 2820, 180, 1830, 615},
+    {Ctl::Label, "Label11(4)", "Frame7(4)", "Unités du dessin", 90, 270, 1680, 255},
+    {Ctl::Label, "Etiquette4", "Cadre4", "Epaisseur du béton", 120, 885, 2520, 255},
+    {Ctl::TextBox, "Text2", "Cadre4", "", 2820, 840, BW, BH},
+    {Ctl::Label, "Etiquette6", "Cadre4", "Enrobage des fers", 120, 1245, 2520, 255},
+    {Ctl::TextBox, "Text3", "Cadre4", "", 2820, 1200, BW, BH},
     {Ctl::Frame, "Frame12", T0, "Dossier des barres personnalisées", 120, 4680, 5895, 735},
     {Ctl::Button, "Command1", "Frame12", "Parcourir...", 120, 270, 1095, 375},
     {Ctl::Label, "Label14", "Frame12", "C:\\Quorva\\Barres", 1320, 330, 4455, 255},
 
     // Tab 1 "Champ".
     {Ctl::Frame, "Frame2", T1, "Armature", 120, 702, 3855, 3180},
-    {Ctl::Label, "Label5", "Frame2", "Couleur des barres en plan (no)", 120, 345, 2640, 255},
+    {Ctl::Label, "Label5", "Frame2", "Couleur des barres en plan (no)", 120, 345, 2700, 450},
     {Ctl::TextBox, "Text4", "Frame2", "", 2880, 300, 855, BH},
-    {Ctl::Label, "Label18", "Frame2", "Couleur des barres en coupe (no)", 120, 825, 2640, 255},
+    {Ctl::Label, "Label18", "Frame2", "Couleur des barres en coupe (no)", 120, 825, 2700, 450},
     {Ctl::TextBox, "Text28", "Frame2", "", 2880, 780, 855, BH},
-    {Ctl::Label, "Label15", "Frame2", "Couleur pour miniature de la barre (no)", 120, 1305, 2700, 255},
+    {Ctl::Label, "Label15", "Frame2", "Couleur pour miniature de la barre (no)", 120, 1305, 2700, 450},
     {Ctl::TextBox, "Text26", "Frame2", "", 2880, 1260, 855, BH},
-    {Ctl::Label, "Label3", "Frame2", "Nom du plan inf.", 120, 1785, 2640, 255},
+    {Ctl::Label, "Label3", "Frame2", "Nom du plan inf.", 120, 1785, 2700, 450},
     {Ctl::TextBox, "Text5", "Frame2", "", 2880, 1740, 855, BH},
-    {Ctl::Label, "Label6", "Frame2", "Nom du plan sup.", 120, 2265, 2640, 255},
+    {Ctl::Label, "Label6", "Frame2", "Nom du plan sup.", 120, 2265, 2700, 450},
     {Ctl::TextBox, "Text6", "Frame2", "", 2880, 2220, 855, BH},
-    {Ctl::Label, "Label2", "Frame2", "Type de trait en sup.", 120, 2745, 2640, 255},
+    {Ctl::Label, "Label2", "Frame2", "Type de trait en sup.", 120, 2745, 2700, 450},
     {Ctl::TextBox, "Text7", "Frame2", "", 2880, 2700, 855, BH},
     {Ctl::Frame, "Frame1", T1, "Texte champ", 4080, 702, 2880, 1352},
     {Ctl::Label, "Label1(0)", "Frame1", "Couleur (no)", 120, 285, 1200, 255},
@@ -178,8 +179,8 @@ const ControlRow kControls[] = {
     {Ctl::Button, "Commande3", "Frame9", "Effacer", 2760, 240, 975, 375},
     {Ctl::Label, "Label16", "Frame9", "Valeur par défaut", 120, 1035, 1440, 255},
     {Ctl::TextBox, "Text1", "Frame9", "", 1680, 990, BW, BH},
-    {Ctl::Frame, "Frame7(5)", "Frame9", "Valeurs", 2400, 780, 1680, 615},
-    {Ctl::Label, "Label11(5)", "Frame7(5)", "Unités du dessin", 120, 270, 1440, 255},
+    {Ctl::Frame, "Frame7(5)", "Frame9", "Valeurs", 2340, 780, 1800, 615},
+    {Ctl::Label, "Label11(5)", "Frame7(5)", "Unités du dessin", 90, 270, 1680, 255},
     {Ctl::Frame, "Cadre2", T6, "Limite de sortie", 5280, 660, 1695, 855},
     {Ctl::Option, "Option1", "Cadre2", "Active", 120, 270, 1455, 255},
     {Ctl::Option, "Option2", "Cadre2", "Inactive", 120, 540, 1455, 255},
@@ -207,7 +208,7 @@ const ControlRow kControls[] = {
     {Ctl::Label, "Label13(0)", "Frame14", "(I,II,III,IV)", 240, 555, 1215, 225},
     {Ctl::Label, "Label13(1)", "Frame14", "(1,2,3,4)", 1560, 555, 1215, 225},
     {Ctl::Frame, "Frame13", T7, "Zones armées", 3120, 660, 3855, 3225},
-    {Ctl::Label, "Label19", "Frame13", "Nom générale du layer zone", 120, 345, 2280, 255},
+    {Ctl::Label, "Label19", "Frame13", "Nom générale du layer zone", 120, 255, 2220, 450},
     {Ctl::TextBox, "Text29", "Frame13", "", 2400, 300, 1335, BH},
     {Ctl::Frame, "Frame16", "Frame13", "No de couleurs et indices des nappes", 120, 840, 3615, 2265},
     {Ctl::Label, "Label24", "Frame16", "indice", 2640, 330, 855, 255},
@@ -226,11 +227,11 @@ const ControlRow kControls[] = {
 
     // Tab 8 "Liste de fers".
     {Ctl::Frame, "Frame19", T8, "Représentation des shémas", 120, 720, 3075, 1935},
-    {Ctl::Label, "Label25", "Frame19", "lors de la sortie de la liste d'armature", 120, 255, 2835, 255},
+    {Ctl::Label, "Label25", "Frame19", "lors de la sortie de la liste d'armature", 120, 300, 2835, 255},
     {Ctl::Frame, "Frame20", "Frame19", "Valeurs pour l'arc", 120, 600, 2835, 1215},
-    {Ctl::Option, "Option9", "Frame20", "Rayon + angle (degrés)", 120, 270, 2595, 255, Selected},
-    {Ctl::Option, "Option10", "Frame20", "Rayon + angle (grades)", 120, 570, 2595, 255},
-    {Ctl::Option, "Option11", "Frame20", "Rayon + lg de l'arc", 120, 870, 2595, 255},
+    {Ctl::Option, "Option9", "Frame20", "Rayon + angle (degrés)", 120, 225, 2655, 300, Selected},
+    {Ctl::Option, "Option10", "Frame20", "Rayon + angle (grades)", 120, 510, 2655, 390},
+    {Ctl::Option, "Option11", "Frame20", "Rayon + lg de l'arc", 120, 885, 2655, 300},
     {Ctl::Frame, "Frame17", T8, "Impression des listes des fers", 3240, 702, 3720, 2310},
     {Ctl::Label, "Label26", "Frame17", "Nom du fichier gabarit à utiliser", 120, 300, 3480, 255},
     {Ctl::TextBox, "Text38", "Frame17", "Liste de fers.dwt", 120, 600, 3000, BH},
@@ -495,6 +496,7 @@ CArmatureForm::CArmatureForm() : Form(QStringLiteral("CArmatureForm"))
     setClientSizeTwips(7320, 4560);
     buildControls(this, kControls);
     buildSketch(this, kSketches);
+    wrapButtonCaptions(this);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
     m_tabs->setTab(8);
 

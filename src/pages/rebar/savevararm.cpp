@@ -1,14 +1,12 @@
 #include "pages/rebar/savevararm.h"
 
-#include "pages/rebar/armtables.h"
-
 #include "pages/common/fieldrules.h"
 #include "pages/common/lispwriter.h"
-
+#include "pages/rebar/armtables.h"
 #include "pages/rebar/vararm.h"
 
 #include <QWidget>
-#include <array>
+#include <iterator>
 
 namespace {
 
@@ -207,6 +205,8 @@ std::span<const fieldrules::RuleBinding> armRuleBindings()
     return armRules;
 }
 
+// OK: true once both files are written; the window's handler then ends the
+// program. On false a message was shown and the window stays as it was.
 bool SaveVarArm(QWidget *window)
 {
     return lisp::save(window, armPageFile());

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Start-up and end benchmarks on a private X server (Xvfb): for the menu, the
+# largest page and the toolkit's floor (tools/floor, one empty Qt window),
+# the median over RUNS runs of
+#   start: process started -> its first window mapped
+#   end:   OK pressed (Enter for the menu's Quitter and the floor) -> process ended
+# and each figure's ratio to the floor. Prints the figures; never fails on them.
+# Usage: scripts/bench.sh [RUNS]   (default 15; BUILD=dir to use another build)
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-15}
+build=${BUILD:-$root/build}
+
+if [ -z "${BUILD:-}" ]; then
+    bash "$root/scripts/build.sh" >/dev/null || exit 1
+fi
+source "$root/tests/e2e/lib.sh"
+e2e_workdir
+trap e2e_cleanup EXIT
+start_display
+make_installation "$build"
+export LC_ALL=C.UTF-8
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Polls for a mapped window titled $1 (shaped $2 x $3 twips when given) as
+# fast as the tools allow; the time of the first sighting counts.
+poll_window() {
+    local end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 )) id
+    while :; do
+        if id=$(find_window "$@"); then
+            echo "$id"
+            return 0
+        fi
+        program_running || return 1
+        [ "$(now_ms)" -lt "$end" ] || return 1
+    done
+}
+
+# measure NAME PROGRAM ARGS -- TITLE W H -- ACTION...
+# ACTION is "key" (Enter) or "click X Y W H CW" (twips).
+measure() {
+    local name=$1 program=$2
+    shift 2
+    local args=() title w h action=()
+    while [ "$1" != -- ]; do args+=("$1"); shift; done
+    shift
+    title=$1 w=$2 h=$3
+    shift 4
+    action=("$@")
+    : >"$work/start.$name"
+    : >"$work/end.$name"
+    local i t0 t1 t2 t3 id ns
+    for ((i = 0; i < runs; i++)); do
+        rm -f "$userdir"/*.LSP "$userdir/var.ini"
+        t0=$(date +%s%N)
+        start_program "$program" "${args[@]}"
+        id=$(poll_window "$title" $w $h) || die "$name: no window \"$title\""
+        t1=$(date +%s%N)
+        sleep 0.5
+        focus_window "$id"
+        if [ "${action[0]}" = key ]; then
+            t2=$(date +%s%N)
+            xdotool key Return
+        else
+            window_size "$id"
+            local x=${action[1]} y=${action[2]} bw=${action[3]} bh=${action[4]} cw=${action[5]}
+            xdotool mousemove --window "$id" $(( (2 * x + bw) * WIDTH / (2 * cw) )) $(( (2 * y + bh) * WIDTH / (2 * cw) ))
+            t2=$(date +%s%N)
+            xdotool click 1
+        fi
+        while program_running; do sleep 0.001; done
+        t3=$(date +%s%N)
+        wait "$prog_pid"
+        prog_pid=""
+        echo $(( (t1 - t0) / 1000 )) >>"$work/start.$name"
+        echo $(( (t3 - t2) / 1000 )) >>"$work/end.$name"
+    done
+    start_us[$name]=$(median <"$work/start.$name")
+    end_us[$name]=$(median <"$work/end.$name")
+}
+
+declare -A start_us end_us
+measure floor "$build/tests/e2e/qtfloor" -- qtfloor "" "" -- key
+menu_title=$(catalogue_entry 453 FRA)
+measure menu "$build/quorva" -- "$menu_title" 4425 3210 -- key
+# The largest page: the rebar page, or the general page before it exists.
+page=VArm
+start_program "$build/quorva" VArm
+if ! E2E_WINDOW_BOUND=10 poll_window "$menu_title" 7320 4560 >/dev/null; then page=VGene; fi
+kill "$prog_pid" 2>/dev/null; wait "$prog_pid" 2>/dev/null; prog_pid=""
+if [ $page = VArm ]; then
+    measure page "$build/quorva" VArm -- "$menu_title" 7320 4560 -- click 4920 4080 975 375 7320
+else
+    measure page "$build/quorva" VGene -- "$(catalogue_entry 715 FRA)" 6510 4320 -- click 4080 3840 975 375 6510
+fi
+
+ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
+echo "Medians of $runs runs on $DISPLAY (Xvfb), in ms; x = ratio to the Qt floor"
+printf '%-22s %-26s %s\n' "" "start -> window mapped" "OK -> process ended"
+for name in floor menu page; do
+    label=$name
+    [ $name = floor ] && label="Qt floor (qtfloor)"
+    [ $name = menu ] && label="menu (no word)"
+    [ $name = page ] && label="$page page (OK saves)"
+    printf '%-22s %-26s %s\n' "$label" \
+        "$(ms "${start_us[$name]}") (x$(ratio "${start_us[$name]}" "${start_us[floor]}"))" \
+        "$(ms "${end_us[$name]}") (x$(ratio "${end_us[$name]}" "${end_us[floor]}"))"
+done

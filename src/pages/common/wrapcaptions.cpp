@@ -1,0 +1,47 @@
+#include "pages/common/wrapcaptions.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QStyleOption>
+
+namespace {
+
+// Draws the caption of a check box or option button with word wrap, centred
+// beside the indicator; everything else is the application style's.
+class WrappingStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_CheckBoxLabel || element == CE_RadioButtonLabel) {
+            const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+            if (button && button->icon.isNull()) {
+                drawItemText(painter, button->rect,
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                             button->palette, button->state & State_Enabled, button->text,
+                             QPalette::WindowText);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle *wrappingStyle()
+{
+    // One for the program's life: widgets do not own their style.
+    static QStyle *style = new WrappingStyle;
+    return style;
+}
+
+} // namespace
+
+void wrapButtonCaptions(QWidget *window)
+{
+    for (QCheckBox *c : window->findChildren<QCheckBox *>())
+        c->setStyle(wrappingStyle());
+    for (QRadioButton *o : window->findChildren<QRadioButton *>())
+        o->setStyle(wrappingStyle());
+}

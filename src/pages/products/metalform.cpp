@@ -1,0 +1,147 @@
+#include "pages/products/metalform.h"
+
+#include "pages/products/varmetal.h"
+#include "platform/tabdialog.h"
+#include "shell/catalogue.h"
+#include "shell/formbuilder.h"
+#include "shell/handlers.h"
+#include "shell/paths.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using namespace ctlflag;
+
+constexpr const char *T0 = "SSTab1:0";
+constexpr int BH = 285;  // every box
+
+// Containers first; the Tab order is set after the build, since Annuler
+// leads it and the tab control comes late in it.
+const ControlRow kControls[] = {
+    {Ctl::Tabs, "SSTab1", nullptr, "1|Général", 0, 0, 5745, 2535},
+    {Ctl::Label, "Label1(1)", T0, "Profilé", 240, 600, 1095, 195},
+    {Ctl::Label, "Label1(0)", T0, "Axes", 240, 960, 1095, 195},
+    {Ctl::Label, "Label1(2)", T0, "Trait vu", 240, 1320, 1095, 195},
+    {Ctl::Label, "Label1(3)", T0, "Trait caché", 240, 1680, 1095, 195},
+    {Ctl::Frame, "Frame1(1)", T0, "Couche", 1440, 360, 1695, 1695},
+    {Ctl::TextBox, "Text1", "Frame1(1)", "", 120, 240, 1455, BH},
+    {Ctl::TextBox, "Text2", "Frame1(1)", "", 120, 600, 1455, BH},
+    {Ctl::TextBox, "Text3", "Frame1(1)", "", 120, 960, 1455, BH},
+    {Ctl::TextBox, "Text4", "Frame1(1)", "", 120, 1320, 1455, BH},
+    {Ctl::Frame, "Frame1(2)", T0, "Couleur", 3240, 360, 855, 1695},
+    {Ctl::TextBox, "Text5", "Frame1(2)", "", 120, 240, 615, BH},
+    {Ctl::TextBox, "Text6", "Frame1(2)", "", 120, 600, 615, BH},
+    {Ctl::TextBox, "Text7", "Frame1(2)", "", 120, 960, 615, BH},
+    {Ctl::TextBox, "Text8", "Frame1(2)", "", 120, 1320, 615, BH},
+    {Ctl::Frame, "Frame1(0)", T0, "Type ligne", 4200, 360, 1455, 1695},
+    {Ctl::TextBox, "Text9", "Frame1(0)", "", 120, 240, 1215, BH},
+    {Ctl::TextBox, "Text10", "Frame1(0)", "", 120, 600, 1215, BH},
+    {Ctl::TextBox, "Text11", "Frame1(0)", "", 120, 960, 1215, BH},
+    {Ctl::TextBox, "Text12", "Frame1(0)", "", 120, 1320, 1215, BH},
+    {Ctl::Check, "Check1", T0, "Forcer les couleurs de la couche profilé", 240, 2160, 4335, 195},
+    {Ctl::Button, "Command1", nullptr, "<< Choix", 120, 2640, 975, 375},
+    {Ctl::Button, "cmdAbout", nullptr, "A propos", 1200, 2640, 975, 375},
+    {Ctl::Button, "cmdOK", nullptr, "OK", 3720, 2640, 975, 375},
+    {Ctl::Button, "CmdCancel", nullptr, "Annuler", 4800, 2640, 975, 375, Default},
+};
+
+// The grid goes row by row: layer, colour, linetype. "" is the tab control.
+const char *const kTabOrder[] = {
+    "CmdCancel", "Check1", "Text1", "Text5", "Text9", "Text2", "Text6", "Text10", "Text3",
+    "Text7", "Text11", "Text4", "Text8", "Text12", "cmdAbout", "cmdOK", "", "Command1",
+};
+
+const CaptionRow kButtonCaptions[] = {
+    {"cmdAbout", 713}, {"CmdCancel", 300}, {"Command1", 520},
+};
+const CaptionRow kTabCaptions[] = {
+    {"Label1(1)", 1924}, {"Label1(0)", 717}, {"Label1(2)", 1421}, {"Label1(3)", 1420},
+    {"Frame1(1)", 1419}, {"Frame1(2)", 785}, {"Frame1(0)", 1047}, {"Check1", 1418},
+};
+
+// Shown in per-element mode only; the profile's layer box always shows.
+const char *const kLayerBoxes[] = {"Text2", "Text3", "Text4"};
+
+const ClickRow<CMetalForm> kClicks[] = {
+    {"Check1", &CMetalForm::Check1_Click},
+    {"Command1", &CMetalForm::Command1_Click},
+    {"cmdAbout", &CMetalForm::cmdAbout_Click},
+    {"cmdOK", &CMetalForm::cmdOK_Click},
+    {"CmdCancel", &CMetalForm::CmdCancel_Click},
+};
+
+} // namespace
+
+CMetalForm::CMetalForm() : Form(QStringLiteral("CMetalForm"))
+{
+    // The title is the same in every language: the catalogue never sets it.
+    setWindowTitle(QStringLiteral("Métal"));
+    setClientSizeTwips(5880, 3135);
+    buildControls(this, kControls);
+    m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
+
+    QWidget *previous = nullptr;
+    for (const char *name : kTabOrder) {
+        QWidget *w = *name ? control(QString::fromLatin1(name)) : m_tabs->headerWidget();
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    connectClicks<CMetalForm>(this, kClicks);
+}
+
+void CMetalForm::Form_Load()
+{
+    applyCaptions(this, kButtonCaptions);
+    m_tabs->setCaption(GetLegends(715));
+    m_tabs->setTab(0);
+    applyCaptions(this, kTabCaptions);
+    // The row titles are sized to their text.
+    for (int i = 0; i < 4; ++i) {
+        auto *label = control<QLabel>(QStringLiteral("Label1(%1)").arg(i));
+        label->setWordWrap(false);
+        label->adjustSize();
+    }
+
+    ReadPathSettings();
+    LoadVarMetal();
+    settings::fillControls(this, metalSettings(), VarMetal);
+    showLayerBoxes();
+    fieldrules::bind(this, metalRuleBindings());
+}
+
+void CMetalForm::showLayerBoxes()
+{
+    const bool single = control<QCheckBox>(QStringLiteral("Check1"))->checkState() != Qt::Unchecked;
+    for (const char *name : kLayerBoxes)
+        control(QString::fromLatin1(name))->setVisible(!single);
+}
+
+void CMetalForm::Check1_Click()
+{
+    showLayerBoxes();
+}
+
+void CMetalForm::Command1_Click()
+{
+    // Both in this handler: the moment without a window does not end the program.
+    Unload();
+    forms::show(QStringLiteral("CChoixForm"));
+}
+
+void CMetalForm::cmdAbout_Click()
+{
+    forms::show(QStringLiteral("CAboutForm"));
+}
+
+void CMetalForm::cmdOK_Click()
+{
+    SaveVarMetal(this);
+}
+
+void CMetalForm::CmdCancel_Click()
+{
+    forms::EndProgram();
+}

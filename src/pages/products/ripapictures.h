@@ -1,0 +1,18 @@
+// The pictures of the De-Dudo window's pickers, drawn by code: for each
+// symbol a black one on the grey face (the selected picture) and its greyed,
+// embossed twin (the clickable picture).
+#pragma once
+
+#include <QString>
+
+namespace ripapictures {
+
+// Registers every picture with pictures::registerPicture; safe to call again.
+void registerAll();
+
+// The picture names: `symbol` "Slab" and "Starter" (the two blocks),
+// "Arrow1" to "Arrow6", "Joint1" to "Joint3"; index 0 the selected picture,
+// index 1 the clickable one.
+QString name(const QString &symbol, int index);
+
+} // namespace ripapictures

@@ -52,6 +52,9 @@ QString TextBox::cleaned(const QString &text)
 void TextBox::setBoxText(const QString &text)
 {
     setText(cleaned(text));
+    // The platform's box shows a text set by the program from its start; Qt
+    // puts the cursor after it, scrolling a long path to its end.
+    setCursorPosition(0);
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

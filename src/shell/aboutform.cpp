@@ -2,6 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/process.h"
+#include "shell/captionfit.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
@@ -38,9 +39,9 @@ const ControlRow kControls[] = {
     {Ctl::Label, "txt_about(3)", nullptr, "Réglages enregistrés par utilisateur", 600, 2280, 3720, 255},
     {Ctl::Label, "txt_about(4)", nullptr, "Editeur des paramètres du module Quorva pour AutoCAD", 600, 2520, 3720, 420},
     {Ctl::Button, "Command1", nullptr, "Info système", 2760, 1800, 1455, 375},
-    {Ctl::Label, "txt_about(5)", nullptr, "Version de l'éditeur : 1.0", 120, 3600, 3480, 255},
-    {Ctl::Label, "txt_about(6)", nullptr, "Tous droits réservés", 120, 3840, 1680, 255},
-    {Ctl::Label, "txt_about(7)", nullptr, "Quorva", 1800, 3840, 1800, 255},
+    {Ctl::Label, "txt_about(5)", nullptr, "Version de l'éditeur : 1.0", 120, 3585, 3480, 240},
+    {Ctl::Label, "txt_about(6)", nullptr, "Tous droits réservés", 120, 3825, 1740, 240},
+    {Ctl::Label, "txt_about(7)", nullptr, "Quorva", 1860, 3825, 1740, 240},
     {Ctl::Label, "txt_about(8)", nullptr, "Version Quorva", 600, 2955, 3720, 255},
     {Ctl::Label, "txt_about(9)", nullptr, "Version AutoCAD", 600, 3195, 3720, 255},
     {Ctl::Line, "Line1", nullptr, "", 120, 3480, 4680, 0},
@@ -92,6 +93,7 @@ void CAboutForm::Form_Load()
                GetLegends(703) + QLatin1Char(' ') + AcadVersion);
     if (QWidget *info = control(QStringLiteral("Command1")))
         info->setEnabled(process::fileExists(SysInfoPath));
+    fitButtonCaptions(this);
 }
 
 void CAboutForm::Command1_Click()

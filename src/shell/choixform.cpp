@@ -1,5 +1,6 @@
 #include "shell/choixform.h"
 
+#include "shell/captionfit.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
 #include "shell/shellpictures.h"
@@ -82,6 +83,8 @@ CChoixForm::CChoixForm() : Form(QStringLiteral("CChoixForm"))
 void CChoixForm::Form_Load()
 {
     applyCaptions(this, kCaptions);
+    // "Reinforcement" and its like are wider than the 975-twip buttons.
+    fitButtonCaptions(this);
 }
 
 void CChoixForm::openPage(const char *className)

@@ -10,6 +10,11 @@
 #include "pages/general/generalform.h"
 #include "pages/rebar/armatureform.h"
 #include "pages/rebar/armautoform.h"
+#include "pages/products/treillisform.h"
+#include "pages/products/metalform.h"
+#include "pages/products/ripaform.h"
+#include "pages/products/prefaform.h"
+#include "pages/products/mapsform.h"
 
 namespace {
 
@@ -31,6 +36,11 @@ const WindowRow kWindows[] = {
     {"CGeneralForm", &make<CGeneralForm>},
     {"CArmatureForm", &make<CArmatureForm>},
     {"CArmAutoForm", &make<CArmAutoForm>},
+    {"CMetalForm", &make<CMetalForm>},
+    {"CRipaForm", &make<CRipaForm>},
+    {"CPrefaForm", &make<CPrefaForm>},
+    {"CMapsForm", &make<CMapsForm>},
+    {"CTreillisForm", &make<CTreillisForm>},
 };
 
 } // namespace

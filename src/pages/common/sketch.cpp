@@ -50,7 +50,9 @@ void SketchElement::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = palette().color(QPalette::WindowText);
     if (m_kind == SketchRow::Line) {
-        p.setPen(QPen(ink, m_width, Qt::SolidLine, Qt::FlatCap));
+        // Wide pens end round, as the platform draws them: the fill lines of
+        // the arrowhead then close up.
+        p.setPen(QPen(ink, m_width, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(m_a, m_b);
         return;
     }

@@ -4,12 +4,14 @@
 #include "pages/common/pathpicker.h"
 #include "pages/general/vargene.h"
 #include "platform/tabdialog.h"
+#include "shell/captionfit.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/paths.h"
 #include "shell/pictures.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -32,12 +34,12 @@ const ControlRow kControls[] = {
     {Ctl::Shape, "Shape1", "Frame7", "", 840, 990, 1500, 570},
     {Ctl::TextBox, "Val0", "Frame7", "", 180, 1130, 615, 285},
     {Ctl::TextBox, "Val1", "Frame7", "", 1260, 1590, 660, 285},
-    {Ctl::Frame, "Box2", "Frame7", "Double cadre", 120, 1920, 2895, 840},
+    {Ctl::Frame, "Box2", "Frame7", "Double cadre", 120, 1920, 2895, 900},
     {Ctl::Label, "Txt3", "Box2", "Couleur (no)", 120, 300, 1080, 255},
     {Ctl::TextBox, "Val2", "Box2", "", 1200, 270, 555, 285},
     {Ctl::Label, "Txt4", "Box2", "Décalage", 120, 600, 1080, 255},
     {Ctl::TextBox, "Val3", "Box2", "", 1200, 570, 555, 285},
-    {Ctl::Label, "Txt4_1", "Box2", "[mm papier]", 1800, 600, 1035, 255},
+    {Ctl::Label, "Txt4_1", "Box2", "[mm papier]", 1785, 600, 1095, 255},
     {Ctl::Frame, "Frame4", "SSTab1:0", "Valeurs par défaut", 3360, 720, 2925, 1500},
     {Ctl::Frame, "Frame5", "Frame4", "Unité dans l'espace objet", 120, 270, 2685, 555},
     {Ctl::Option, "Option1(0)", "Frame5", "mm", 120, 270, 795, 255},
@@ -48,18 +50,20 @@ const ControlRow kControls[] = {
     {Ctl::Option, "Option2(1)", "Frame6", "cm", 960, 270, 795, 255},
     {Ctl::Option, "Option2(2)", "Frame6", "m", 1800, 270, 795, 255},
     {Ctl::Frame, "Frame9", "SSTab1:0", "Couleurs des zmults", 3360, 2280, 2925, 1320},
-    {Ctl::Label, "Label9", "Frame9", "1:10", 120, 360, 480, 255},
-    {Ctl::TextBox, "Text5", "Frame9", "", 600, 330, 405, 285},
-    {Ctl::Label, "Label10", "Frame9", "1:20", 1020, 360, 480, 255},
-    {Ctl::TextBox, "Text6", "Frame9", "", 1500, 330, 405, 285},
-    {Ctl::Label, "Label11", "Frame9", "1:50", 1920, 360, 480, 255},
-    {Ctl::TextBox, "Text7", "Frame9", "", 2400, 330, 405, 285},
-    {Ctl::Label, "Label12", "Frame9", "1:100", 120, 810, 480, 255},
-    {Ctl::TextBox, "Text8", "Frame9", "", 600, 780, 405, 285},
-    {Ctl::Label, "Label13", "Frame9", "1:200", 1020, 810, 480, 255},
-    {Ctl::TextBox, "Text9", "Frame9", "", 1500, 780, 405, 285},
-    {Ctl::Label, "Label14", "Frame9", "1:500", 1920, 810, 480, 255},
-    {Ctl::TextBox, "Text10", "Frame9", "", 2400, 780, 405, 285},
+    // Two columns of three: a ratio and its box side by side leave no room
+    // for three pairs in the frame's width.
+    {Ctl::Label, "Label9", "Frame9", "1:10", 240, 330, 600, 255},
+    {Ctl::TextBox, "Text5", "Frame9", "", 840, 300, 405, 285},
+    {Ctl::Label, "Label10", "Frame9", "1:20", 240, 660, 600, 255},
+    {Ctl::TextBox, "Text6", "Frame9", "", 840, 630, 405, 285},
+    {Ctl::Label, "Label11", "Frame9", "1:50", 240, 990, 600, 255},
+    {Ctl::TextBox, "Text7", "Frame9", "", 840, 960, 405, 285},
+    {Ctl::Label, "Label12", "Frame9", "1:100", 1560, 330, 600, 255},
+    {Ctl::TextBox, "Text8", "Frame9", "", 2160, 300, 405, 285},
+    {Ctl::Label, "Label13", "Frame9", "1:200", 1560, 660, 600, 255},
+    {Ctl::TextBox, "Text9", "Frame9", "", 2160, 630, 405, 285},
+    {Ctl::Label, "Label14", "Frame9", "1:500", 1560, 990, 600, 255},
+    {Ctl::TextBox, "Text10", "Frame9", "", 2160, 960, 405, 285},
 
     // Tab 1: heights and fonts of the text styles, the dimension style.
     {Ctl::Frame, "Box5", "SSTab1:1", "Hauteur des styles (mm papier)", 120, 720, 6165, 2280},
@@ -95,17 +99,17 @@ const ControlRow kControls[] = {
     {Ctl::TextBox, "Text2", "Frame2", "", 1700, 270, 1815, 285},
 
     // Tab 2: the text styles and the level symbols.
-    {Ctl::Frame, "Box3", "SSTab1:2", "Texte", 120, 720, 2415, 930},
-    {Ctl::Label, "Txt5", "Box3", "Inclinaison", 120, 300, 1020, 255},
-    {Ctl::TextBox, "Val5", "Box3", "", 1140, 270, 495, 285},
-    {Ctl::Label, "Txt5_1", "Box3", "degrés", 1680, 300, 660, 255},
-    {Ctl::Label, "Txt6", "Box3", "Compression", 120, 615, 1020, 255},
-    {Ctl::TextBox, "Val6", "Box3", "", 1140, 585, 495, 285},
-    {Ctl::Frame, "Box4", "SSTab1:2", "Texte après l'appel du style", 2595, 720, 3690, 930},
-    {Ctl::Option, "Option4(5)", "Box4", "Texte sur une ligne", 120, 300, 1740, 255},
-    {Ctl::Option, "Option4(6)", "Box4", "Texte paragraphe", 1920, 300, 1680, 255},
-    {Ctl::Option, "Option4(4)", "Box4", "Texte dynamique", 120, 600, 1740, 255, Selected},
-    {Ctl::Option, "Option4(3)", "Box4", "Aucun", 1920, 600, 1680, 255},
+    {Ctl::Frame, "Box3", "SSTab1:2", "Texte", 120, 720, 2520, 930},
+    {Ctl::Label, "Txt5", "Box3", "Inclinaison", 120, 300, 1140, 255},
+    {Ctl::TextBox, "Val5", "Box3", "", 1275, 270, 435, 285},
+    {Ctl::Label, "Txt5_1", "Box3", "degrés", 1755, 300, 720, 255},
+    {Ctl::Label, "Txt6", "Box3", "Compression", 120, 615, 1140, 255},
+    {Ctl::TextBox, "Val6", "Box3", "", 1275, 585, 435, 285},
+    {Ctl::Frame, "Box4", "SSTab1:2", "Texte après l'appel du style", 2700, 720, 3585, 930},
+    {Ctl::Option, "Option4(5)", "Box4", "Texte sur une ligne", 105, 300, 1755, 255},
+    {Ctl::Option, "Option4(6)", "Box4", "Texte paragraphe", 1875, 300, 1680, 255},
+    {Ctl::Option, "Option4(4)", "Box4", "Texte dynamique", 105, 600, 1755, 255, Selected},
+    {Ctl::Option, "Option4(3)", "Box4", "Aucun", 1875, 600, 1680, 255},
     {Ctl::Frame, "Frame3", "SSTab1:2", "Paramètres niveaux", 120, 1710, 6165, 1950},
     {Ctl::Image, "Image1", "Frame3", "general.levelPlanCircle", 960, 270, 450, 420},
     {Ctl::Image, "Image2", "Frame3", "general.levelSectionFilled", 1500, 270, 450, 420},
@@ -122,13 +126,13 @@ const ControlRow kControls[] = {
     {Ctl::TextBox, "Text35", "Frame3", "", 3660, 720, 450, 285},
     {Ctl::Label, "Label24", "Frame3", "Couleur", 120, 1140, 800, 255},
     {Ctl::TextBox, "Text36", "Frame3", "", 960, 1110, 450, 285},
-    {Ctl::Label, "Label23", "Frame3", "Police style GCNiv", 1560, 1140, 1560, 255},
+    {Ctl::Label, "Label23", "Frame3", "Police style GCNiv", 1500, 1050, 1560, 375},
     {Ctl::TextBox, "Text32", "Frame3", "", 3120, 1110, 1080, 285},
     {Ctl::Label, "Label26", "Frame3", "Hauteur", 120, 1500, 800, 255},
     {Ctl::TextBox, "Text37", "Frame3", "", 960, 1470, 450, 285},
-    {Ctl::Label, "Label27", "Frame3", "Facteur d'insertion symbole", 1560, 1500, 2100, 255},
+    {Ctl::Label, "Label27", "Frame3", "Facteur d'insertion symbole", 1500, 1425, 2160, 390},
     {Ctl::TextBox, "Text38", "Frame3", "", 3720, 1470, 555, 285},
-    {Ctl::Label, "Label28", "Frame3", "Couleur attache", 4320, 1140, 1200, 255},
+    {Ctl::Label, "Label28", "Frame3", "Couleur attache", 4290, 1042, 1230, 420},
     {Ctl::TextBox, "Text39", "Frame3", "", 5580, 1110, 450, 285},
 
     // Tab 3: the office.
@@ -154,7 +158,7 @@ const ControlRow kControls[] = {
     {Ctl::Frame, "Frame11", "SSTab1:4", "Stockage des positions personnalisées", 2040, 720, 4245, 1440},
     {Ctl::Label, "Label15", "Frame11", "Recherche du premier numéro de position libre entre", 120, 300, 3990, 450},
     {Ctl::TextBox, "Text16", "Frame11", "", 120, 810, 615, 285},
-    {Ctl::Label, "Label18", "Frame11", "et", 840, 840, 300, 255},
+    {Ctl::Label, "Label18", "Frame11", "et", 780, 840, 390, 255},
     {Ctl::TextBox, "Text17", "Frame11", "", 1200, 810, 615, 285},
     {Ctl::Label, "Label16", "Frame11", "(entre 0 et 99)", 1980, 840, 2130, 255},
     {Ctl::Check, "Check1", "SSTab1:4", "Affichage des slides lors du chargement des modules QUORVA", 120, 2340, 6165, 255},
@@ -249,6 +253,23 @@ const PathPickerRow kPathPickers[] = {
 
 const char *const kLanguages[] = {"FRA", "ENG", "DEU", "ITA"};
 
+// Labels whose caption may run to two lines in some languages are as tall
+// as two lines and keep a single line level with their box; the units after
+// a box keep to one line, where a wrapped second line would be cut off.
+void layCaptions(QWidget *window)
+{
+    for (const char *name : {"Label23", "Label27", "Label28"}) {
+        if (auto *label = qobject_cast<QLabel *>(findControl(window, QString::fromLatin1(name))))
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (const char *name : {"Txt4_1", "Txt5_1"}) {
+        if (auto *label = qobject_cast<QLabel *>(findControl(window, QString::fromLatin1(name))))
+            label->setWordWrap(false);
+    }
+    if (auto *et = qobject_cast<QLabel *>(findControl(window, QStringLiteral("Label18"))))
+        et->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
 } // namespace
 
 CGeneralForm::CGeneralForm(QWidget *parent) : Form(QStringLiteral("CGeneralForm"), parent)
@@ -258,6 +279,7 @@ CGeneralForm::CGeneralForm(QWidget *parent) : Form(QStringLiteral("CGeneralForm"
     setClientSizeTwips(6510, 4320);
     buildControls(this, kControls);
     SSTab1()->setTab(1);  // the tab the window was designed on
+    layCaptions(this);
 
     if (auto *explorer = control<QPushButton>(QStringLiteral("Command1"))) {
         QPixmap icon(16, 16);
@@ -310,6 +332,7 @@ void CGeneralForm::Form_Load()
     tabs->setTab(0);
     captionTab(this, 0, kTabCaptions);
     settings::fillControls(this, generalSettings(), VarGene);
+    fitButtonCaptions(this);
 }
 
 void CGeneralForm::SSTab1_Click(int)
@@ -320,6 +343,7 @@ void CGeneralForm::SSTab1_Click(int)
 void CGeneralForm::CaptionCurrentTab()
 {
     captionCurrentTab(this, SSTab1(), kTabCaptions);
+    fitButtonCaptions(this);
 }
 
 void CGeneralForm::ApplyLanguage(int index)
@@ -332,6 +356,7 @@ void CGeneralForm::ApplyLanguage(int index)
         tabs->setTab(t.tab);
         tabs->setCaption(GetLegends(t.entry));
     }
+    fitButtonCaptions(this);
 }
 
 void CGeneralForm::Command7_Click()

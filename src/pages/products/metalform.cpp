@@ -17,9 +17,11 @@ using namespace ctlflag;
 constexpr const char *T0 = "SSTab1:0";
 constexpr int BH = 285;  // every box
 
-// Containers first; the Tab order is set after the build, since Annuler
-// leads it and the tab control comes late in it.
+// In Tab order but for the tab control's own place, which comes after OK:
+// its pages must exist before their controls, so the controls that go before
+// it are moved ahead of it once built.
 const ControlRow kControls[] = {
+    {Ctl::Button, "CmdCancel", nullptr, "Annuler", 4800, 2640, 975, 375, Default},
     {Ctl::Tabs, "SSTab1", nullptr, "1|Général", 0, 0, 5745, 2535},
     {Ctl::Label, "Label1(1)", T0, "Profilé", 240, 600, 1095, 195},
     {Ctl::Label, "Label1(0)", T0, "Axes", 240, 960, 1095, 195},
@@ -41,16 +43,16 @@ const ControlRow kControls[] = {
     {Ctl::TextBox, "Text11", "Frame1(0)", "", 120, 960, 1215, BH},
     {Ctl::TextBox, "Text12", "Frame1(0)", "", 120, 1320, 1215, BH},
     {Ctl::Check, "Check1", T0, "Forcer les couleurs de la couche profilé", 240, 2160, 4335, 195},
-    {Ctl::Button, "Command1", nullptr, "<< Choix", 120, 2640, 975, 375},
     {Ctl::Button, "cmdAbout", nullptr, "A propos", 1200, 2640, 975, 375},
     {Ctl::Button, "cmdOK", nullptr, "OK", 3720, 2640, 975, 375},
-    {Ctl::Button, "CmdCancel", nullptr, "Annuler", 4800, 2640, 975, 375, Default},
+    {Ctl::Button, "Command1", nullptr, "<< Choix", 120, 2640, 975, 375},
 };
 
-// The grid goes row by row: layer, colour, linetype. "" is the tab control.
-const char *const kTabOrder[] = {
+// What goes between Annuler and the tab control; the grid row by row:
+// layer, colour, linetype.
+const char *const kBeforeTabs[] = {
     "CmdCancel", "Check1", "Text1", "Text5", "Text9", "Text2", "Text6", "Text10", "Text3",
-    "Text7", "Text11", "Text4", "Text8", "Text12", "cmdAbout", "cmdOK", "", "Command1",
+    "Text7", "Text11", "Text4", "Text8", "Text12", "cmdAbout", "cmdOK",
 };
 
 const CaptionRow kButtonCaptions[] = {
@@ -83,8 +85,8 @@ CMetalForm::CMetalForm() : Form(QStringLiteral("CMetalForm"))
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
 
     QWidget *previous = nullptr;
-    for (const char *name : kTabOrder) {
-        QWidget *w = *name ? control(QString::fromLatin1(name)) : m_tabs->headerWidget();
+    for (const char *name : kBeforeTabs) {
+        QWidget *w = control(QString::fromLatin1(name));
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;

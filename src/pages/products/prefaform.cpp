@@ -209,7 +209,7 @@ const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3};
 // Ajouter takes any text, a ";" too: the item stays one until OK joins the
 // list, and the next load splits it.
 const ListEditorRow kLists[] = {
-    {"LstModif1", "Commande2", "Commande1", false, false},
+    {"LstModif1", "Commande2", "Commande1", false, true},
 };
 
 const ClickRow<CPrefaForm> kClicks[] = {

@@ -148,6 +148,8 @@ CArmAutoForm::CArmAutoForm() : Form(QStringLiteral("CArmAutoForm"))
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(8295, 4335, false);
+    // The system places this window; it is not centred.
+    setCentredOnLoad(false);
     buildControls(this, kControls);
     buildSketch(this, kSketches);
     for (int i = 1; i <= 5; ++i) {

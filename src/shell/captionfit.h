@@ -1,0 +1,15 @@
+// Captions that must fit controls of a fixed design size: the windows keep
+// their twips sizes whatever the language, so a button whose caption is too
+// wide draws it in a smaller size of its own font rather than cutting it.
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+// Gives `button` its design font back, then, when the caption does not fit
+// within the button's face, the largest smaller size of that font in which
+// it does (down to a floor where it stays legible).
+void fitButtonCaption(QPushButton *button);
+
+// fitButtonCaption for every push button under `window`.
+void fitButtonCaptions(QWidget *window);

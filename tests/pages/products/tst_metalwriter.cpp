@@ -1,0 +1,232 @@
+// OK of the steel window: VAR_MET.LSP and section Var_Metal of var.ini,
+// byte for byte, from the window's controls; and what leaves both untouched.
+#include "metalfixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+using namespace metaltest;
+
+namespace {
+
+void pressOk(QWidget *window)
+{
+    auto *ok = control<QAbstractButton>(window, "cmdOK");
+    QVERIFY(ok);
+    ok->click();
+}
+
+} // namespace
+
+class TestMetalWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setupApplicationLook(); }
+
+    void okWithoutVarIniWritesEveryDefault_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("point") << QLocale::c();
+        QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France);
+    }
+
+    void okWithoutVarIniWritesEveryDefault()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        Installation inst;
+        testsupport::MessageBoxRecorder boxes;
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        pressOk(window);
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(inst.ended);
+        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("defaults.VAR_MET.LSP")));
+        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_MET.LSP"));
+        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("defaults.var.ini")));
+        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("defaults.var.ini"));
+    }
+
+    // Stored values come back unchanged, an empty one as its default, a
+    // drawing type other than 0 as 1; the other sections and the foreign key
+    // stay where they were and the missing keys join the section.
+    void okAfterStoredValuesWritesThemBackAndKeepsTheRestOfVarIni()
+    {
+        Installation inst;
+        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
+        testsupport::MessageBoxRecorder boxes;
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        pressOk(window);
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(inst.ended);
+        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("stored.VAR_MET.LSP")));
+        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("stored.VAR_MET.LSP"));
+        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("stored-expected.var.ini")));
+        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored-expected.var.ini"));
+    }
+
+    void theDrawingTypeIsWrittenAsZeroOrOne_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("line");
+        const QString perElement =
+            QString::fromUtf8("(setq xm_typ_layer 0) ;Type de dessin du métal - une couche par élément");
+        const QString single = QString::fromUtf8("(setq xm_typ_layer 1) ;Type de dessin du métal - une couche unique");
+        QTest::newRow("0 kept") << "0" << false << perElement;
+        QTest::newRow("1 kept") << "1" << false << single;
+        QTest::newRow("2 becomes 1") << "2" << false << single;
+        QTest::newRow("-1 becomes 1") << "-1" << false << single;
+        QTest::newRow("0 then ticked") << "0" << true << single;
+        QTest::newRow("1 then unticked") << "1" << true << perElement;
+    }
+
+    void theDrawingTypeIsWrittenAsZeroOrOne()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, click);
+        QFETCH(QString, line);
+        Installation inst;
+        inst.writeSection({QStringLiteral("xm_typ_layer=") + stored});
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        if (click) {
+            auto *check = control<QCheckBox>(window, "Check1");
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        }
+        pressOk(window);
+        QVERIFY(inst.ended);
+        const QStringList lsp = lines(testsupport::readFile(inst.lspPath()));
+        QCOMPARE(lsp.size(), 13);
+        QCOMPARE(lsp.first(), line);
+        QVERIFY(testsupport::readFile(inst.iniPath()).contains("\r\nxm_typ_layer=" + line.mid(19, 1).toLatin1() + "\r\n"));
+    }
+
+    void hiddenLayerBoxesAreStillWrittenWithWhatTheyHold()
+    {
+        Installation inst;
+        inst.writeSection({"xm_typ_layer=0"});
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        control<TextBox>(window, "Text3")->setBoxText(QStringLiteral("Mes traits"));
+        control<TextBox>(window, "Text4")->setBoxText(QString());
+        auto *check = control<QCheckBox>(window, "Check1");
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        QVERIFY(!visibleProperty(control(window, "Text3")));
+        pressOk(window);
+        QVERIFY(inst.ended);
+        const QStringList lsp = lines(testsupport::readFile(inst.lspPath()));
+        QCOMPARE(lsp.at(3), QStringLiteral("(setq xm_lay_vu \"Mes traits\") ;Nom de la couche des traits vus"));
+        QCOMPARE(lsp.at(4), QString::fromUtf8("(setq xm_lay_cach \"\") ;Nom de la couche des traits cachés"));
+        const QByteArray ini = testsupport::readFile(inst.iniPath());
+        QVERIFY(ini.contains("\r\nxm_lay_vu=Mes traits\r\n"));
+        QVERIFY(ini.contains("\r\nxm_lay_cach=\r\n"));
+    }
+
+    void aColourIsWrittenBareAsTyped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("inFile");
+        const QLocale fr(QLocale::French, QLocale::France);
+        QTest::newRow("300, no limit") << QLocale::c() << "300" << "300";
+        QTest::newRow("2.5 under a point") << QLocale::c() << "2.5" << "2.5";
+        QTest::newRow("2,5 under a comma") << fr << "2,5" << "2.5";
+        QTest::newRow("300 under a comma") << fr << "300" << "300";
+    }
+
+    void aColourIsWrittenBareAsTyped()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, inFile);
+        QLocale::setDefault(locale);
+        Installation inst;
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        auto *box = control<TextBox>(window, "Text7");
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(typed);
+        // Enter in the box would press Annuler: OK is clicked from the box.
+        pressOk(window);
+        QVERIFY(inst.ended);
+        const QStringList lsp = lines(testsupport::readFile(inst.lspPath()));
+        QCOMPARE(lsp.at(7), QStringLiteral("(setq xm_co_vu %1) ;Couleur de la couche des traits vus").arg(inFile));
+        QVERIFY(testsupport::readFile(inst.iniPath()).contains("\r\nxm_co_vu=" + typed.toLatin1() + "\r\n"));
+    }
+
+    // A colour loaded as it stands that holds no number, never left by the
+    // focus, is caught at OK: its box gets the message and the focus.
+    void aColourHoldingNoNumberStopsOkAndNothingIsWritten_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a word") << QLocale::c() << "rouge";
+        QTest::newRow("2,5 under a point") << QLocale::c() << "2,5";
+    }
+
+    void aColourHoldingNoNumberStopsOkAndNothingIsWritten()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        QLocale::setDefault(locale);
+        Installation inst;
+        inst.writeSection({QStringLiteral("xm_co_cach=") + stored});
+        const QByteArray before = testsupport::readFile(inst.iniPath());
+        testsupport::MessageBoxRecorder boxes;
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        pressOk(window);
+        QVERIFY(!inst.ended);
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
+        QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
+        QCOMPARE(QApplication::focusWidget(), control(window, "Text8"));
+        QCOMPARE(boxText(window, "Text8"), stored);
+        QVERIFY(!QFile::exists(inst.lspPath()));
+        QCOMPARE(testsupport::readFile(inst.iniPath()), before);
+    }
+
+    void annulerWritesNothing()
+    {
+        Installation inst;
+        inst.writeSection({"xm_co_metal=4"});
+        const QByteArray before = testsupport::readFile(inst.iniPath());
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        control<TextBox>(window, "Text5")->setBoxText(QStringLiteral("9"));
+        control<QAbstractButton>(window, "CmdCancel")->click();
+        QVERIFY(inst.ended);
+        QVERIFY(!QFile::exists(inst.lspPath()));
+        QCOMPARE(testsupport::readFile(inst.iniPath()), before);
+    }
+
+    // The file carries no write permission bit: refused whoever runs the
+    // program, both old files stay whole and the window keeps what was typed.
+    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
+    {
+        Installation inst;
+        const QByteArray oldLsp = "(setq xm_co_metal 4) ;ancien\r\n";
+        const QByteArray oldIni = "[Var_metal]\r\nxm_co_metal=4\r\n";
+        testsupport::writeFile(inst.lspPath(), oldLsp);
+        testsupport::writeFile(inst.iniPath(), oldIni);
+        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        testsupport::MessageBoxRecorder boxes;
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        control<TextBox>(window, "Text5")->setBoxText(QStringLiteral("9"));
+        pressOk(window);
+        QVERIFY(!inst.ended);
+        QCOMPARE(boxes.requests.size(), 1);
+        QVERIFY(forms::loaded(QStringLiteral("CMetalForm")));
+        QCOMPARE(boxText(window, "Text5"), QStringLiteral("9"));
+        QCOMPARE(testsupport::readFile(inst.lspPath()), oldLsp);
+        QCOMPARE(testsupport::readFile(inst.iniPath()), oldIni);
+        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+};
+
+QTEST_MAIN(TestMetalWriter)
+#include "tst_metalwriter.moc"

@@ -1,10 +1,14 @@
 #include "shell/captionfit.h"
 
+#include "platform/tabdialog.h"
+
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVariant>
+
+#include <functional>
 
 namespace {
 
@@ -45,6 +49,26 @@ bool fits(const QFont &font, const QString &text, int room)
     return QFontMetrics(font).horizontalAdvance(text) <= room;
 }
 
+// The design font when `fits` accepts it; otherwise the largest smaller size
+// that it accepts, trying the narrower cut of the face first at each size
+// (it keeps the letters' height, which reads better than a smaller size);
+// the design font again when nothing down to the floor is accepted.
+QFont fittingFont(const QFont &design, const std::function<bool(const QFont &)> &fits)
+{
+    if (fits(design) || design.pointSizeF() <= 0)
+        return design;
+    for (qreal points = design.pointSizeF(); points >= kSmallestPoints; points -= 0.5) {
+        for (int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
+            QFont candidate = design;
+            candidate.setPointSizeF(points);
+            candidate.setStretch(stretch);
+            if (fits(candidate))
+                return candidate;
+        }
+    }
+    return design;
+}
+
 } // namespace
 
 void fitButtonCaption(QPushButton *button)
@@ -54,29 +78,35 @@ void fitButtonCaption(QPushButton *button)
     const QFont design = designFont(button);
     const QString text = button->text();
     const int room = captionRoom(button);
-    QFont font = design;
-    if (!text.isEmpty() && !fits(design, text, room) && design.pointSizeF() > 0) {
-        // The narrower cut of the face first, at each size: it keeps the
-        // letters' height, which reads better than a smaller size.
-        bool found = false;
-        for (qreal points = design.pointSizeF(); !found && points >= kSmallestPoints; points -= 0.5) {
-            for (int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
-                QFont candidate = design;
-                candidate.setPointSizeF(points);
-                candidate.setStretch(stretch);
-                if (fits(candidate, text, room)) {
-                    font = candidate;
-                    found = true;
-                    break;
-                }
-            }
-        }
+    if (text.isEmpty()) {
+        button->setFont(design);
+        return;
     }
-    button->setFont(font);
+    button->setFont(fittingFont(design, [&](const QFont &font) { return fits(font, text, room); }));
 }
 
 void fitButtonCaptions(QWidget *window)
 {
     for (QPushButton *button : window->findChildren<QPushButton *>())
         fitButtonCaption(button);
+}
+
+void fitTabCaptions(TabDialog *tabs)
+{
+    if (!tabs)
+        return;
+    // The header draws the titles; the tab control's own font keeps the
+    // height of the tab rows.
+    QWidget *header = tabs->headerWidget();
+    const QFont design = tabs->font();
+    // Each title has its tab's width less a small margin on each side, as the
+    // header leaves it before cutting a title short.
+    constexpr int kTabTextMargin = 4;
+    header->setFont(fittingFont(design, [&](const QFont &font) {
+        for (int i = 0; i < tabs->tabCount(); ++i) {
+            if (!fits(font, tabs->tabCaption(i), tabs->tabRect(i).width() - 2 * kTabTextMargin))
+                return false;
+        }
+        return true;
+    }));
 }

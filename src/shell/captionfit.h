@@ -4,6 +4,7 @@
 #pragma once
 
 class QPushButton;
+class TabDialog;
 class QWidget;
 
 // Gives `button` its design font back, then, when the caption does not fit
@@ -13,3 +14,8 @@ void fitButtonCaption(QPushButton *button);
 
 // fitButtonCaption for every push button under `window`.
 void fitButtonCaptions(QWidget *window);
+
+// The same for the titles of a tab control, whose tabs share its width: one
+// font for all of them, the largest in which every title fits its tab.
+// Call it again after changing a title.
+void fitTabCaptions(TabDialog *tabs);

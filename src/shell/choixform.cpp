@@ -111,7 +111,7 @@ void CChoixForm::CmdChoixCof_Click() { openPage("CCoffrageForm"); }
 
 void CChoixForm::CmdChoixAbout_Click()
 {
-    forms::show(QStringLiteral("CAboutForm"));
+    actions::showAbout();
 }
 
 void CChoixForm::CmdChoixQuitter_Click()

@@ -114,13 +114,12 @@ CCoffrageForm::CCoffrageForm() : Form(QStringLiteral("CCoffrageForm"))
 
 void CCoffrageForm::Command1_Click()
 {
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
+    actions::returnToMenu(this);
 }
 
 void CCoffrageForm::cmdAbout_Click()
 {
-    forms::show(QStringLiteral("CAboutForm"));
+    actions::showAbout();
 }
 
 // The window holds no settings: OK writes nothing.

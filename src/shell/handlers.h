@@ -21,3 +21,15 @@ template <class F> void connectClicks(F *form, std::span<const ClickRow<F>> rows
             QObject::connect(button, &QAbstractButton::clicked, form, row.handler);
     }
 }
+
+class Form;
+
+// What the buttons of several windows do.
+namespace actions {
+
+// Back to the menu window. Both steps in the one handler: the moment
+// without a window does not end the program.
+void returnToMenu(Form *window);
+void showAbout();
+
+} // namespace actions

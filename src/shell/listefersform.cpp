@@ -81,13 +81,12 @@ CListeFersForm::CListeFersForm() : Form(QStringLiteral("CListeFersForm"))
 
 void CListeFersForm::Command1_Click()
 {
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
+    actions::returnToMenu(this);
 }
 
 void CListeFersForm::Command2_Click()
 {
-    forms::show(QStringLiteral("CAboutForm"));
+    actions::showAbout();
 }
 
 // OK of this window has no action.

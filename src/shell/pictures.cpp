@@ -20,6 +20,11 @@ void registerPicture(const QString &name, Painter painter)
     table().insert(name, std::move(painter));
 }
 
+void registerAlias(const QString &name, const QString &target)
+{
+    registerPicture(name, [target](QPainter &p, const QRectF &r) { paint(target, p, r); });
+}
+
 bool has(const QString &name)
 {
     return table().contains(name);

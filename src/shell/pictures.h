@@ -13,6 +13,8 @@ namespace pictures {
 using Painter = std::function<void(QPainter &, const QRectF &)>;
 
 void registerPicture(const QString &name, Painter painter);
+// `name` paints what `target` paints, as it is registered when painted.
+void registerAlias(const QString &name, const QString &target);
 bool has(const QString &name);
 // Paints the named picture into `r`; an unknown name paints nothing.
 void paint(const QString &name, QPainter &p, const QRectF &r);

@@ -7,11 +7,7 @@
 
 namespace {
 
-QString windowsPath(QString host)
-{
-    host.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return host;
-}
+using testsupport::windowsPath;
 
 constexpr QFile::Permissions kReadOnly =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;

@@ -18,11 +18,7 @@
 
 namespace {
 
-QString windowsPath(const QString &hostPath)
-{
-    QString p = hostPath;
-    return p.replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
+using testsupport::windowsPath;
 
 } // namespace
 

@@ -18,19 +18,9 @@ const QString kLoadFailureText = QStringLiteral(
     "Une erreur non gérée est survenue dans la procédure LoadLegends().\r\n"
     "Voulez-vous déboguer le code maintenant ?");
 
-QString windowsPath(QString host)
-{
-    host.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return host;
-}
+using testsupport::windowsPath;
 
-QByteArray numberedCatalogue(const QString &prefix, int lines)
-{
-    QStringList l;
-    for (int n = 1; n <= lines; ++n)
-        l << QStringLiteral("0000 %1%2").arg(prefix).arg(n);
-    return testsupport::crlfLines(l);
-}
+using testsupport::numberedCatalogue;
 
 } // namespace
 

@@ -16,21 +16,9 @@ using testsupport::MessageBoxRecorder;
 
 namespace {
 
-// A host path as the program builds it: "/tmp/x/y" becomes "\tmp\x\y".
-QString windowsPath(QString host)
-{
-    host.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return host;
-}
+using testsupport::windowsPath;
 
-// Numbered lines "0000 <prefix><n>", so that entry n reads <prefix><n>.
-QByteArray numberedCatalogue(const QString &prefix, int lines)
-{
-    QStringList l;
-    for (int n = 1; n <= lines; ++n)
-        l << QStringLiteral("0000 %1%2").arg(prefix).arg(n);
-    return testsupport::crlfLines(l);
-}
+using testsupport::numberedCatalogue;
 
 const char *const kPageForms[] = {"CArmatureForm", "CGeneralForm", "CMetalForm", "CRipaForm",
                                   "CPrefaForm", "CTreillisForm", "CMapsForm", "CAboutForm",

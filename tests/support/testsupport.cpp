@@ -1,6 +1,13 @@
 #include "testsupport.h"
 
+#include "platform/ansi.h"
+#include "platform/tabdialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QTest>
 
 namespace testsupport {
 
@@ -25,6 +32,72 @@ QByteArray crlfLines(const QStringList &lines)
     for (const QString &l : lines)
         out += l.toLatin1() + "\r\n";
     return out;
+}
+
+QByteArray numberedCatalogue(const QString &prefix, int lines)
+{
+    QStringList l;
+    for (int n = 1; n <= lines; ++n)
+        l << QStringLiteral("0000 %1%2").arg(prefix).arg(n);
+    return crlfLines(l);
+}
+
+QString windowsPath(const QString &hostPath)
+{
+    return QString(hostPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+QStringList lines(const QByteArray &bytes)
+{
+    QStringList out = ansi::decode(bytes).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+QByteArray dataFile(const char *folder, const char *name)
+{
+    return readFile(QStringLiteral(QUORVA_TEST_DATA "/") + QString::fromUtf8(folder) + QLatin1Char('/')
+                    + QString::fromUtf8(name));
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+bool enter(QWidget *window, QWidget *w)
+{
+    if (!w)
+        return false;
+    if (auto *tabs = control<TabDialog>(window, "SSTab1")) {
+        const int tab = tabs->tabOf(w);
+        if (tab >= 0 && tab != tabs->Tab())
+            tabs->setTab(tab);
+    }
+    w->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    return QApplication::focusWidget() == w;
+}
+
+void click(QWidget *window, const char *button)
+{
+    auto *b = control<QAbstractButton>(window, button);
+    QVERIFY2(b, button);
+    b->click();
+    QCoreApplication::processEvents();
+}
+
+void clickTab(TabDialog *tabs, int index)
+{
+    QVERIFY(tabs);
+    QWidget *header = tabs->headerWidget();
+    QVERIFY(header);
+    QTest::mouseClick(header, Qt::LeftButton, {}, tabs->tabRect(index).center() - header->pos());
+    QCOMPARE(tabs->Tab(), index);
 }
 
 MessageBoxRecorder::MessageBoxRecorder()

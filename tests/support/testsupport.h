@@ -4,9 +4,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "platform/messagebox.h"
+
+class QComboBox;
+class TabDialog;
 
 namespace testsupport {
 
@@ -15,6 +20,37 @@ void writeFile(const QString &hostPath, const QByteArray &bytes);
 
 // Turns "a|b|c" into "a\r\nb\r\nc\r\n": fixtures read like the files' lines.
 QByteArray crlfLines(const QStringList &lines);
+
+// A catalogue of `lines` numbered lines "0000 <prefix><n>", so that entry n
+// reads <prefix><n>.
+QByteArray numberedCatalogue(const QString &prefix, int lines);
+
+// A host path as the add-on's settings spell it: /tmp/a/b -> \tmp\a\b,
+// which the Windows path layer maps back.
+QString windowsPath(const QString &hostPath);
+
+// The lines of a Windows-1252 file with CR LF ends, without the empty text
+// after the last line end.
+QStringList lines(const QByteArray &bytes);
+
+// A file of the tests' data folder: dataFile("rebar", "stored.var.ini").
+QByteArray dataFile(const char *folder, const char *name);
+
+// A control of `window` by its object name (nullptr for no window).
+template <class T = QWidget> T *control(QWidget *window, const char *name);
+
+// The entries of a list or combo box.
+QStringList items(const QComboBox *box);
+
+// Makes the tab of `w` current and gives `w` the focus, as a click on the
+// tab and then on the control would; true when `w` has the focus.
+bool enter(QWidget *window, QWidget *w);
+
+// Clicks the button `button` of `window` and lets the events it posts run.
+void click(QWidget *window, const char *button);
+
+// Chooses tab `index` by clicking its title, as the user does.
+void clickTab(TabDialog *tabs, int index);
 
 // Records every message box and answers it with the queued answers (then
 // with No for Yes/No boxes and Ok for information boxes). Restores the real
@@ -26,5 +62,10 @@ public:
     QList<msgbox::Request> requests;
     QList<msgbox::Answer> answers;
 };
+
+template <class T> T *control(QWidget *window, const char *name)
+{
+    return window ? window->findChild<T *>(QString::fromUtf8(name)) : nullptr;
+}
 
 } // namespace testsupport

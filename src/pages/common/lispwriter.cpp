@@ -192,17 +192,6 @@ bool save(QWidget *window, const PageFile &page)
                             title);
         return false;
     }
-    // The list controls get the entry that an empty list is saved as, so the
-    // window shows what the files hold.
-    for (const LineRow &row : page.lines) {
-        if (row.kind != Line::List)
-            continue;
-        QWidget *w = control(window, row.control);
-        if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->count() == 0)
-            combo->addItem(QString::fromUtf8(EmptyListEntry));
-        else if (auto *list = qobject_cast<QListWidget *>(w); list && list->count() == 0)
-            list->addItem(QString::fromUtf8(EmptyListEntry));
-    }
     const Output out = render(window, page);
     const QString folder = UserFolder();
     const QString iniPath = folder + QStringLiteral("\\var.ini");
@@ -222,6 +211,18 @@ bool save(QWidget *window, const PageFile &page)
     if (!atomicfile::replaceFiles({{lspPath, lsp}, {iniPath, ini.bytes()}}, &error)) {
         msgbox::information(error + QStringLiteral("\r\nRien n'a été enregistré."), title);
         return false;
+    }
+    // An empty list control gets the entry it was saved as, so the window
+    // shows what the files hold; only once they are written, since on a
+    // failure the window keeps what the user left in it.
+    for (const LineRow &row : page.lines) {
+        if (row.kind != Line::List)
+            continue;
+        QWidget *w = control(window, row.control);
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->count() == 0)
+            combo->addItem(QString::fromUtf8(EmptyListEntry));
+        else if (auto *list = qobject_cast<QListWidget *>(w); list && list->count() == 0)
+            list->addItem(QString::fromUtf8(EmptyListEntry));
     }
     return true;
 }

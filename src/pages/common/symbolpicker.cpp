@@ -52,6 +52,12 @@ void SymbolPicker::select(const QString &pair)
     emit selected(pair);
 }
 
+void SymbolPicker::selectNth(int k)
+{
+    if (k >= 1 && std::size_t(k) <= m_table.pairs.size())
+        select(QString::fromUtf8(m_table.pairs[std::size_t(k) - 1].pair));
+}
+
 QString SymbolPicker::pairOfValue(const QString &value) const
 {
     if (m_table.compareAsText) {

@@ -45,6 +45,8 @@ public:
 
     // Puts the picker in the state of `pair` and switches its sketch.
     void select(const QString &pair);
+    // Puts the picker in the state of its k-th pair (from 1, in table order).
+    void selectNth(int k);
     // The state of the stored `value`, compared as a number with the pairs'
     // values in the user's number format (as text with compareAsText).
     void applyStored(const QString &value);

@@ -1,12 +1,14 @@
 #include "pages/general/generalform.h"
 
 #include "pages/common/captions.h"
+#include "pages/common/pageform.h"
 #include "pages/common/pathpicker.h"
 #include "pages/general/vargene.h"
 #include "platform/tabdialog.h"
 #include "shell/captionfit.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
+#include "shell/handlers.h"
 #include "shell/paths.h"
 #include "shell/pictures.h"
 
@@ -270,9 +272,16 @@ void layCaptions(QWidget *window)
         et->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
+const ClickRow<CGeneralForm> kClicks[] = {
+    {"Command7", &CGeneralForm::Command7_Click},
+    {"cmdAbout", &CGeneralForm::cmdAbout_Click},
+    {"cmdOK", &CGeneralForm::cmdOK_Click},
+    {"CmdCancel", &CGeneralForm::CmdCancel_Click},
+};
+
 } // namespace
 
-CGeneralForm::CGeneralForm(QWidget *parent) : Form(QStringLiteral("CGeneralForm"), parent)
+CGeneralForm::CGeneralForm(QWidget *parent) : PageForm(QStringLiteral("CGeneralForm"), parent)
 {
     registerGeneralPictures();
     setWindowTitle(QStringLiteral("Général"));
@@ -302,14 +311,7 @@ CGeneralForm::CGeneralForm(QWidget *parent) : Form(QStringLiteral("CGeneralForm"
             connect(o, &QAbstractButton::clicked, this, [this, k] { ApplyLanguage(k); });
     }
     connectPathPickers(this, CommonDialog1, kPathPickers);
-    auto onClick = [this](const char *name, void (CGeneralForm::*handler)()) {
-        if (auto *b = control<QAbstractButton>(QString::fromUtf8(name)))
-            connect(b, &QAbstractButton::clicked, this, handler);
-    };
-    onClick("Command7", &CGeneralForm::Command7_Click);
-    onClick("cmdAbout", &CGeneralForm::cmdAbout_Click);
-    onClick("cmdOK", &CGeneralForm::cmdOK_Click);
-    onClick("CmdCancel", &CGeneralForm::CmdCancel_Click);
+    connectClicks<CGeneralForm>(this, kClicks);
     // Command8 and Command9 have no action: Enter presses Command9 and so
     // does nothing.
 
@@ -359,26 +361,11 @@ void CGeneralForm::ApplyLanguage(int index)
     fitButtonCaptions(this);
 }
 
-void CGeneralForm::Command7_Click()
-{
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
-}
-
-void CGeneralForm::cmdAbout_Click()
-{
-    forms::show(QStringLiteral("CAboutForm"));
-}
-
-void CGeneralForm::cmdOK_Click()
-{
-    SaveVarGene(this);
-}
-
-void CGeneralForm::CmdCancel_Click()
-{
-    forms::EndProgram();
-}
+void CGeneralForm::Command7_Click() { returnToMenu(); }
+void CGeneralForm::cmdAbout_Click() { showAbout(); }
+// SaveVarGene ends the program once both files are written.
+void CGeneralForm::cmdOK_Click() { SaveVarGene(this); }
+void CGeneralForm::CmdCancel_Click() { cancel(); }
 
 // The level symbol's parts, each in the colour slot it stands for, and the
 // pictures of two buttons.

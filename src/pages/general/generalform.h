@@ -5,13 +5,13 @@
 #include "pages/common/fieldrules.h"
 #include "pages/common/lispwriter.h"
 #include "platform/commondialog.h"
-#include "shell/forms.h"
+#include "pages/common/pageform.h"
 
 #include <span>
 
 class TabDialog;
 
-class CGeneralForm : public Form {
+class CGeneralForm : public PageForm {
     Q_OBJECT
 public:
     explicit CGeneralForm(QWidget *parent = nullptr);

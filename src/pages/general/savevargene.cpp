@@ -1,4 +1,5 @@
 #include "pages/general/generalform.h"
+#include "pages/common/pageform.h"
 
 #include "pages/general/vargene.h"
 
@@ -102,8 +103,5 @@ lisp::PageFile generalPageFile()
 
 bool SaveVarGene(QWidget *window)
 {
-    if (!lisp::save(window, generalPageFile()))
-        return false;
-    forms::EndProgram();
-    return true;
+    return saveThenEnd(window, generalPageFile());
 }

@@ -1,5 +1,6 @@
 #include "pages/products/mapsform.h"
 
+#include "pages/common/arrowpicker.h"
 #include "pages/common/captions.h"
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
@@ -134,26 +135,12 @@ const SketchRow kSketches[] = {
     {K::Line, "Line7(1)", T3, 2520, 1920, 1920, 1920},
 };
 
-// The arrow mark, its two dimensions and its two boxes go with the types
-// that draw a mark (1 to 3); the closing side with the closed and filled
-// heads; the fill with the filled ones.
-#define MARK {"Image1", "Image2", "Image3"}
-#define FILLED {"Image3", "Image6"}
-const PickerTable kArrowPicker = {
-    {{"Image1", "1"}, {"Image2", "2"}, {"Image3", "3"}, {"Image4", "4"}, {"Image5", "5"}, {"Image6", "6"}},
-    {
-        {"Line1(0)", FILLED}, {"Line1(1)", FILLED}, {"Line1(2)", FILLED},
-        {"Line1(3)", FILLED}, {"Line1(4)", FILLED}, {"Line1(5)", FILLED},
-        {"Line6(0)", {"Image2", "Image3", "Image5", "Image6"}},
-        {"Line6(10)", MARK},
-        {"Line7(16)", MARK}, {"Line7(14)", MARK}, {"Line7(15)", MARK},
-        {"Line7(23)", MARK}, {"Line7(12)", MARK}, {"Line7(13)", MARK},
-        {"Text6", MARK}, {"Text8", MARK},
-    },
-    "1",
-};
-#undef MARK
-#undef FILLED
+// The arrow picker under this window's names: pairs Image1 to Image6 in
+// Frame3, the mark Line6(10) with its dimensions and Text6, Text8.
+const PickerTable kArrowPicker = arrowpicker::table(
+    {1, "Line6(10)", {"Line7(16)", "Line7(14)", "Line7(15)"}, {"Line7(23)", "Line7(12)", "Line7(13)"},
+     {"Text6", "Text8"}},
+    "1");
 
 const PickerTable kAttachPicker = {
     {{"Image7", "1"}, {"Image8", "2"}, {"Image9", "3"}},
@@ -177,6 +164,7 @@ const CaptionRow kTab1[] = {{"Label5", 1287}, {"Label2", 857}, {"Label1", 1286},
 const CaptionRow kTab2[] = {{"Frame3", 831}, {"Frame7(0)", 321}, {"Label11(0)", 722}, {"Label4(0)", 861}};
 const CaptionRow kTab3[] = {{"Frame4", 829}, {"Frame7(2)", 321}, {"Label11(2)", 722}, {"Label4(2)", 861}};
 const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3};
+const TabbedCaptions kCaptions = {kLoadCaptions, kTabTitles, kTabCaptions};
 
 const ClickRow<CMapsForm> kClicks[] = {
     {"Command1", &CMapsForm::Command1_Click},
@@ -190,10 +178,11 @@ const char *const kFillOrder[] = {
     "ep_poly_maps", "maps_color_barre", "maps_tl_sup", "maps_color_champ", "maps_color_recou", "xm_ep_bfl",
     "xm_la_fl", "xm_la_bfl", "xm_lg_fl", "xm_color_fl", "xm_la_ac", "xm_color_ac",
 };
+const char *const kPickerOrder[] = {"xm_typ_fl", "xm_typ_ac"};
 
 } // namespace
 
-CMapsForm::CMapsForm() : Form(QStringLiteral("CMapsForm"))
+CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
 {
     mapspictures::registerAll();
     setWindowTitle(QStringLiteral("Maps"));
@@ -214,35 +203,20 @@ CMapsForm::CMapsForm() : Form(QStringLiteral("CMapsForm"))
     }
     QWidget::setTabOrder(previous, m_tabs);
 
-    m_arrow = new SymbolPicker(this, kArrowPicker);
-    m_attach = new SymbolPicker(this, kAttachPicker);
+    addPicker("xm_typ_fl", kArrowPicker);
+    addPicker("xm_typ_ac", kAttachPicker);
     connectClicks<CMapsForm>(this, kClicks);
 }
 
 void CMapsForm::Form_Load()
 {
-    applyCaptions(this, kLoadCaptions);
-    for (int tab = 0; tab < m_tabs->tabCount(); ++tab) {
-        m_tabs->setTab(tab);
-        m_tabs->setCaption(GetLegends(kTabTitles[tab]));
-    }
-    applyCaptions(this, kTab0);
+    captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
     ReadPathSettings();
     LoadVarMaps();
 
-    m_tabs->setTab(0);
-    // The tab change captions from here on: the load captions tab 0 only.
-    connect(m_tabs, &TabDialog::Click, this, &CMapsForm::SSTab1_Click);
-
-    const auto rows = mapsSettings();
-    std::vector<settings::SettingRow> boxes;
-    for (const char *key : kFillOrder)
-        boxes.push_back(*settings::find(rows, QString::fromLatin1(key)));
-    settings::fillControls(this, boxes, VarMaps);
-
-    m_arrow->applyStored(VarMaps.value(QStringLiteral("xm_typ_fl")));
-    m_attach->applyStored(VarMaps.value(QStringLiteral("xm_typ_ac")));
+    settings::fillControls(this, settings::rowsOf(mapsSettings(), kFillOrder), VarMaps);
+    applyPickers(kPickerOrder, VarMaps);
 
     BindMapsRules(this);
 }
@@ -259,33 +233,15 @@ void CMapsForm::CaptionCurrentTab()
 
 void CMapsForm::SelectArrowType(int k)
 {
-    m_arrow->select(QStringLiteral("Image%1").arg(k));
+    arrowPicker()->selectNth(k);
 }
 
 void CMapsForm::SelectAttachType(int k)
 {
-    m_attach->select(QStringLiteral("Image%1").arg(k + 6));
+    attachPicker()->selectNth(k);
 }
 
-void CMapsForm::Command1_Click()
-{
-    // Both in this handler: the moment without a window does not end the program.
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
-}
-
-void CMapsForm::cmdAbout_Click()
-{
-    forms::show(QStringLiteral("CAboutForm"));
-}
-
-void CMapsForm::CmdCancel_Click()
-{
-    forms::EndProgram();
-}
-
-void CMapsForm::cmdOK_Click()
-{
-    if (SaveVarMaps(this))
-        forms::EndProgram();
-}
+void CMapsForm::Command1_Click() { returnToMenu(); }
+void CMapsForm::cmdAbout_Click() { showAbout(); }
+void CMapsForm::CmdCancel_Click() { cancel(); }
+void CMapsForm::cmdOK_Click() { ok(SaveVarMaps); }

@@ -4,12 +4,11 @@
 // their preview sketches.
 #pragma once
 
-#include "shell/forms.h"
+#include "pages/common/pageform.h"
 
-class SymbolPicker;
 class TabDialog;
 
-class CMapsForm : public Form {
+class CMapsForm : public PageForm {
     Q_OBJECT
 public:
     CMapsForm();
@@ -30,12 +29,10 @@ public:
     void CmdCancel_Click();
     void cmdOK_Click();
 
-    SymbolPicker *arrowPicker() const { return m_arrow; }
-    SymbolPicker *attachPicker() const { return m_attach; }
+    SymbolPicker *arrowPicker() const { return picker(QStringLiteral("xm_typ_fl")); }
+    SymbolPicker *attachPicker() const { return picker(QStringLiteral("xm_typ_ac")); }
     TabDialog *tabs() const { return m_tabs; }
 
 private:
     TabDialog *m_tabs = nullptr;
-    SymbolPicker *m_arrow = nullptr;
-    SymbolPicker *m_attach = nullptr;
 };

@@ -24,12 +24,8 @@ void registerAll()
 {
     armpictures::registerAll();
     for (int pair = 1; pair <= 9; ++pair) {
-        for (int index = 0; index < 2; ++index) {
-            const QString source = armpictures::name(rebarPair(pair), index);
-            pictures::registerPicture(name(pair, index), [source](QPainter &p, const QRectF &r) {
-                pictures::paint(source, p, r);
-            });
-        }
+        for (int index = 0; index < 2; ++index)
+            pictures::registerAlias(name(pair, index), armpictures::name(rebarPair(pair), index));
     }
 }
 

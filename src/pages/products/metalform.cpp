@@ -76,7 +76,7 @@ const ClickRow<CMetalForm> kClicks[] = {
 
 } // namespace
 
-CMetalForm::CMetalForm() : Form(QStringLiteral("CMetalForm"))
+CMetalForm::CMetalForm() : PageForm(QStringLiteral("CMetalForm"))
 {
     // The title is the same in every language: the catalogue never sets it.
     setWindowTitle(QStringLiteral("Métal"));
@@ -126,24 +126,8 @@ void CMetalForm::Check1_Click()
     showLayerBoxes();
 }
 
-void CMetalForm::Command1_Click()
-{
-    // Both in this handler: the moment without a window does not end the program.
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
-}
-
-void CMetalForm::cmdAbout_Click()
-{
-    forms::show(QStringLiteral("CAboutForm"));
-}
-
-void CMetalForm::cmdOK_Click()
-{
-    SaveVarMetal(this);
-}
-
-void CMetalForm::CmdCancel_Click()
-{
-    forms::EndProgram();
-}
+void CMetalForm::Command1_Click() { returnToMenu(); }
+void CMetalForm::cmdAbout_Click() { showAbout(); }
+// SaveVarMetal ends the program once both files are written.
+void CMetalForm::cmdOK_Click() { SaveVarMetal(this); }
+void CMetalForm::CmdCancel_Click() { cancel(); }

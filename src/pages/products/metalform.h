@@ -3,11 +3,11 @@
 // hides the layer names of all rows but the profile's.
 #pragma once
 
-#include "shell/forms.h"
+#include "pages/common/pageform.h"
 
 class TabDialog;
 
-class CMetalForm : public Form {
+class CMetalForm : public PageForm {
     Q_OBJECT
 public:
     CMetalForm();

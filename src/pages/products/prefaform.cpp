@@ -1,7 +1,10 @@
 #include "pages/products/prefaform.h"
 
+#include "pages/common/arrowpicker.h"
+#include "pages/common/bubblepickers.h"
 #include "pages/common/captions.h"
 #include "pages/common/listeditor.h"
+#include "pages/common/pageform.h"
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
 #include "pages/common/wrapcaptions.h"
@@ -62,7 +65,7 @@ const ControlRow kControls[] = {
     {Ctl::TextBox, "Text4", T1, "", 1200, 2100, BW, BH},
     {Ctl::TextBox, "Text2", T1, "", 2160, 1260, BW, BH},
     {Ctl::Frame, "Frame7(0)", T1, "Valeurs", 2640, 1740, 1335, 495},
-    {Ctl::Label, "Label11(2)", "Frame7(0)", "mm papier", 120, 225, 1095, 225},
+    {Ctl::Label, "Label11(2)", "Frame7(0)", "mm papier", 120, 270, 1095, 210},
     {Ctl::Label, "Label4(0)", T1, "No de couleur", 2640, 2340, 1395, 255},
     {Ctl::TextBox, "Text5", T1, "", 4080, 2220, BW, BH},
 
@@ -76,7 +79,7 @@ const ControlRow kControls[] = {
     {Ctl::Image, "Image11(1)", "Frame2", "PrefaJoint3.grey", 1080, 240, 375, 375, Border},
     {Ctl::TextBox, "Text6", T2, "", 2160, 1260, BW, BH},
     {Ctl::Frame, "Frame7(1)", T2, "Valeurs", 2640, 1740, 1335, 495},
-    {Ctl::Label, "Label11(0)", "Frame7(1)", "mm papier", 120, 225, 1095, 225},
+    {Ctl::Label, "Label11(0)", "Frame7(1)", "mm papier", 120, 270, 1095, 210},
     {Ctl::Label, "Label4(3)", T2, "No de couleur", 2640, 2340, 1395, 255},
     {Ctl::TextBox, "Text7", T2, "", 4080, 2220, BW, BH},
 
@@ -140,50 +143,6 @@ const SketchRow kSketches[] = {
     {K::Line, "Line7(30)", T2, 2400, 900, 1800, 900},
 };
 
-// The pickers and the sketch elements each choice shows. A stored value that
-// matches no pair takes the key's default, so OK always writes one line.
-const PickerTable kArrowPicker = {
-    {{"Image3", "1"}, {"Image4", "2"}, {"Image5", "3"}, {"Image6", "4"}, {"Image7", "5"}, {"Image8", "6"}},
-    {
-        {"Line1(0)", {"Image5", "Image8"}},
-        {"Line1(1)", {"Image5", "Image8"}},
-        {"Line1(2)", {"Image5", "Image8"}},
-        {"Line1(3)", {"Image5", "Image8"}},
-        {"Line1(4)", {"Image5", "Image8"}},
-        {"Line1(5)", {"Image5", "Image8"}},
-        {"Line6(0)", {"Image4", "Image5", "Image7", "Image8"}},
-        {"Line6(1)", {"Image3", "Image4", "Image5"}},
-        {"Line7(7)", {"Image3", "Image4", "Image5"}},
-        {"Line7(8)", {"Image3", "Image4", "Image5"}},
-        {"Line7(9)", {"Image3", "Image4", "Image5"}},
-        {"Line7(2)", {"Image3", "Image4", "Image5"}},
-        {"Line7(19)", {"Image3", "Image4", "Image5"}},
-        {"Line7(20)", {"Image3", "Image4", "Image5"}},
-        {"Text1", {"Image3", "Image4", "Image5"}},
-        {"Text3", {"Image3", "Image4", "Image5"}},
-    },
-    "6",
-};
-
-const PickerTable kJointPicker = {
-    {{"Image9", "1"}, {"Image10", "2"}, {"Image11", "3"}},
-    {
-        {"Line5(2)", {"Image9"}},
-        {"Line5(3)", {"Image9"}},
-        {"Shape2", {"Image10"}},
-        {"Shape1", {"Image11"}},
-    },
-    "2",
-};
-
-// Every orientation but 0 is the vertical one.
-const PickerTable kOrientationPicker = {
-    {{"Image16", "0"}, {"Image17", "1"}},
-    {},
-    "0",
-    "Image17",
-};
-
 const CaptionRow kLoadCaptions[] = {
     {"Command1", 520}, {"cmdAbout", 713}, {"CmdCancel", 300},
 };
@@ -205,6 +164,7 @@ const CaptionRow kTab3[] = {
     {"Label9", 854}, {"Label10", 853},
 };
 const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3};
+const TabbedCaptions kCaptions = {kLoadCaptions, kTabTitles, kTabCaptions};
 
 // Ajouter takes any text, a ";" too: the item stays one until OK joins the
 // list, and the next load splits it.
@@ -224,7 +184,7 @@ const char *const kPickerOrder[] = {"choi_mod_num_f", "xf_typ_fl", "xf_typ_ra"};
 
 } // namespace
 
-CPrefaForm::CPrefaForm() : Form(QStringLiteral("CPrefaForm"))
+CPrefaForm::CPrefaForm() : PageForm(QStringLiteral("CPrefaForm"))
 {
     prefapictures::registerAll();
     setWindowTitle(QStringLiteral("Armature préfabriquée"));
@@ -235,30 +195,19 @@ CPrefaForm::CPrefaForm() : Form(QStringLiteral("CPrefaForm"))
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
     m_tabs->setTab(0);
 
-    m_pickers.insert(QStringLiteral("xf_typ_fl"), new SymbolPicker(this, kArrowPicker));
-    m_pickers.insert(QStringLiteral("xf_typ_ra"), new SymbolPicker(this, kJointPicker));
-    m_pickers.insert(QStringLiteral("choi_mod_num_f"), new SymbolPicker(this, kOrientationPicker));
+    addPicker("xf_typ_fl", arrowpicker::frame1Table());
+    // A stored value that matches no pair takes the key's default, so OK
+    // always writes one line.
+    addPicker("xf_typ_ra", bubblepickers::jointTable());
+    addPicker("choi_mod_num_f", bubblepickers::orientationTable());
 
     connectClicks<CPrefaForm>(this, kClicks);
     connectListEditors(this, kLists);
 }
 
-SymbolPicker *CPrefaForm::picker(const QString &key) const
-{
-    return m_pickers.value(key);
-}
-
 void CPrefaForm::Form_Load()
 {
-    applyCaptions(this, kLoadCaptions);
-    for (int tab = 0; tab < m_tabs->tabCount(); ++tab) {
-        m_tabs->setTab(tab);
-        m_tabs->setCaption(GetLegends(kTabTitles[tab]));
-    }
-    m_tabs->setTab(0);
-    // The tab change captions from here on: the load captions tab 0 only.
-    connect(m_tabs, &TabDialog::Click, this, &CPrefaForm::SSTab1_Click);
-    CaptionCurrentTab();
+    captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
     ReadPathSettings();
     LoadVarPrefa();
@@ -272,10 +221,7 @@ void CPrefaForm::Form_Load()
     auto *layer = control<TextBox>(QStringLiteral("Text10"));
     if (layer->text().isEmpty())
         layer->setBoxText(QStringLiteral("Prefa_"));
-    for (const char *key : kPickerOrder) {
-        const QString k = QString::fromLatin1(key);
-        picker(k)->applyStored(VarPrefa.value(k));
-    }
+    applyPickers(kPickerOrder, VarPrefa);
     settings::fillControls(this, lists, VarPrefa);
 
     BindPrefaRules(this);
@@ -293,28 +239,10 @@ void CPrefaForm::CaptionCurrentTab()
 
 void CPrefaForm::SelectArrowType(int k)
 {
-    picker(QStringLiteral("xf_typ_fl"))->select(QStringLiteral("Image%1").arg(k + 2));
+    picker(QStringLiteral("xf_typ_fl"))->selectNth(k);
 }
 
-void CPrefaForm::Command1_Click()
-{
-    // Both in this handler: the moment without a window does not end the program.
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
-}
-
-void CPrefaForm::cmdAbout_Click()
-{
-    forms::show(QStringLiteral("CAboutForm"));
-}
-
-void CPrefaForm::CmdOK_Click()
-{
-    if (SaveVarPrefa(this))
-        forms::EndProgram();
-}
-
-void CPrefaForm::CmdCancel_Click()
-{
-    forms::EndProgram();
-}
+void CPrefaForm::Command1_Click() { returnToMenu(); }
+void CPrefaForm::cmdAbout_Click() { showAbout(); }
+void CPrefaForm::CmdOK_Click() { ok(SaveVarPrefa); }
+void CPrefaForm::CmdCancel_Click() { cancel(); }

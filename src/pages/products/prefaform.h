@@ -3,14 +3,11 @@
 // orientation pickers and the comment list.
 #pragma once
 
-#include "shell/forms.h"
+#include "pages/common/pageform.h"
 
-#include <QHash>
-
-class SymbolPicker;
 class TabDialog;
 
-class CPrefaForm : public Form {
+class CPrefaForm : public PageForm {
     Q_OBJECT
 public:
     CPrefaForm();
@@ -29,13 +26,11 @@ public:
     // Arrow type k (1 to 6): its pair, the arrow sketch and the mark's boxes.
     void SelectArrowType(int k);
 
-    // The pickers, by the key they show: "xf_typ_fl", "xf_typ_ra",
+    // The pickers (picker(key)) show "xf_typ_fl", "xf_typ_ra" and
     // "choi_mod_num_f".
-    SymbolPicker *picker(const QString &key) const;
 
     TabDialog *tabs() const { return m_tabs; }
 
 private:
     TabDialog *m_tabs = nullptr;
-    QHash<QString, SymbolPicker *> m_pickers;
 };

@@ -1,5 +1,6 @@
 #include "pages/products/prefapictures.h"
 
+#include "pages/rebar/armpictures.h"
 #include "shell/pictures.h"
 
 #include <QGuiApplication>
@@ -16,61 +17,13 @@ constexpr qreal kGrid = 21;
 
 using Symbol = std::function<void(QPainter &, const QColor &)>;
 
-// The field arrow, pointing left: open, closed (outlined) or filled head,
-// with or without the mark across its tip.
-Symbol arrow(int type)
+// The rebar window's symbols: its arrows (pairs 1 to 6), joints (13 to 15)
+// and number bubbles (16 on its side, 17 upright). This window scales every
+// symbol to its control, where the rebar window keeps the joints and bubbles
+// at their design size.
+Symbol rebarSymbol(int pair)
 {
-    return [type](QPainter &p, const QColor &ink) {
-        const QPointF tip(4, 10.5), upper(15, 6), lower(15, 15);
-        p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(QPointF(15, 10.5), QPointF(19, 10.5));
-        const int head = (type - 1) % 3;  // 0 open, 1 closed, 2 filled
-        if (head == 0) {
-            p.setBrush(Qt::NoBrush);
-            p.drawPolyline(QPolygonF({upper, tip, lower}));
-        } else {
-            p.setBrush(head == 2 ? QBrush(ink) : QBrush(Qt::NoBrush));
-            p.drawPolygon(QPolygonF({upper, tip, lower}));
-        }
-        if (type <= 3) {
-            p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(QPointF(4, 3), QPointF(4, 18));
-        }
-    };
-}
-
-// The joint at the outputs of the number bubbles: cross, empty circle,
-// filled disc.
-Symbol joint(int type)
-{
-    return [type](QPainter &p, const QColor &ink) {
-        p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        if (type == 1) {
-            p.drawLine(QPointF(5, 5), QPointF(16, 16));
-            p.drawLine(QPointF(16, 5), QPointF(5, 16));
-        } else {
-            if (type == 3)
-                p.setBrush(ink);
-            p.drawEllipse(QPointF(10.5, 10.5), type == 3 ? 5.5 : 6, type == 3 ? 5.5 : 6);
-        }
-    };
-}
-
-// A number bubble holding the digit 1, upright or lying on its side.
-Symbol bubble(bool upright)
-{
-    return [upright](QPainter &p, const QColor &ink) {
-        p.setPen(QPen(ink, 1.2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(10.5, 10.5), 8, 8);
-        p.translate(10.5, 10.5);
-        if (!upright)
-            p.rotate(-90);
-        p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawPolyline(QPolygonF({QPointF(-2.5, -2.5), QPointF(0.5, -5), QPointF(0.5, 4.5)}));
-        p.drawLine(QPointF(-2.5, 4.5), QPointF(3.5, 4.5));
-    };
+    return [pair](QPainter &p, const QColor &ink) { armpictures::drawSymbol(p, pair, ink); };
 }
 
 void paintSymbol(QPainter &p, const QRectF &r, const Symbol &symbol, bool embossed)
@@ -116,11 +69,11 @@ QString name(const QString &symbol, int index)
 void registerAll()
 {
     for (int type = 1; type <= 6; ++type)
-        add(QStringLiteral("Arrow%1").arg(type), arrow(type));
+        add(QStringLiteral("Arrow%1").arg(type), rebarSymbol(type));
     for (int type = 1; type <= 3; ++type)
-        add(QStringLiteral("Joint%1").arg(type), joint(type));
-    add(QStringLiteral("Bubble0"), bubble(false));
-    add(QStringLiteral("Bubble1"), bubble(true));
+        add(QStringLiteral("Joint%1").arg(type), rebarSymbol(12 + type));
+    add(QStringLiteral("Bubble0"), rebarSymbol(16));
+    add(QStringLiteral("Bubble1"), rebarSymbol(17));
 }
 
 } // namespace prefapictures

@@ -1,5 +1,7 @@
 #include "pages/products/ripaform.h"
 
+#include "pages/common/arrowpicker.h"
+#include "pages/common/bubblepickers.h"
 #include "pages/common/captions.h"
 #include "pages/common/listeditor.h"
 #include "pages/common/sketch.h"
@@ -138,43 +140,6 @@ const PickerTable kBlockPicker = {
     true,
 };
 
-// An open arrowhead shows its two sides only, a closed one adds the closing
-// side, a filled one the fill too; types 1 to 3 show the mark with its two
-// dimensions and boxes.
-const PickerTable kArrowPicker = {
-    {{"Image3", "1"}, {"Image4", "2"}, {"Image5", "3"}, {"Image6", "4"}, {"Image7", "5"}, {"Image8", "6"}},
-    {
-        {"Line1(0)", {"Image5", "Image8"}},
-        {"Line1(1)", {"Image5", "Image8"}},
-        {"Line1(2)", {"Image5", "Image8"}},
-        {"Line1(3)", {"Image5", "Image8"}},
-        {"Line1(4)", {"Image5", "Image8"}},
-        {"Line1(5)", {"Image5", "Image8"}},
-        {"Line6(0)", {"Image4", "Image5", "Image7", "Image8"}},
-        {"Line6(1)", {"Image3", "Image4", "Image5"}},
-        {"Line7(7)", {"Image3", "Image4", "Image5"}},
-        {"Line7(8)", {"Image3", "Image4", "Image5"}},
-        {"Line7(9)", {"Image3", "Image4", "Image5"}},
-        {"Line7(2)", {"Image3", "Image4", "Image5"}},
-        {"Line7(19)", {"Image3", "Image4", "Image5"}},
-        {"Line7(20)", {"Image3", "Image4", "Image5"}},
-        {"Text1", {"Image3", "Image4", "Image5"}},
-        {"Text3", {"Image3", "Image4", "Image5"}},
-    },
-    "6",
-};
-
-const PickerTable kJointPicker = {
-    {{"Image9", "1"}, {"Image10", "2"}, {"Image11", "3"}},
-    {
-        {"Shape2", {"Image10"}},
-        {"Shape1", {"Image11"}},
-        {"Line5(2)", {"Image9"}},
-        {"Line5(3)", {"Image9"}},
-    },
-    "2",
-};
-
 // Captions of the load, then of each tab in the order CaptionCurrentTab
 // sets them.
 const CaptionRow kLoadCaptions[] = {
@@ -188,6 +153,7 @@ const CaptionRow kTab1[] = {{"Frame1", 831}, {"Frame7(0)", 321}, {"Label11(2)", 
 const CaptionRow kTab2[] = {{"Frame2", 828}, {"Frame7(1)", 321}, {"Label11(0)", 722}, {"Label4(3)", 861}};
 const CaptionRow kTab3[] = {{"Frame3", 367}, {"Commande2", 671}, {"Commande1", 838}, {"Etiquette5", 862}};
 const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3};
+const TabbedCaptions kCaptions = {kLoadCaptions, kTabTitles, kTabCaptions};
 
 // "Ajouter" takes any text, ";" included: it stays one item until OK joins
 // the list, and the next load splits it.
@@ -207,10 +173,13 @@ const char *const kBoxOrder[] = {
     "xr_ep_bfl", "xr_la_fl", "xr_la_bfl", "xr_lg_fl", "xr_color_fl",
     "xr_la_ra", "xr_color_ra", "fact_ins_past_r", "xr_color_bl",
 };
+// Then the pickers, then the comment list.
+const char *const kPickerOrder[] = {"bloc_ty_ri", "xr_typ_fl", "xr_typ_ra"};
+const char *const kListOrder[] = {"lst_comm_r"};
 
 } // namespace
 
-CRipaForm::CRipaForm() : Form(QStringLiteral("CRipaForm"))
+CRipaForm::CRipaForm() : PageForm(QStringLiteral("CRipaForm"))
 {
     ripapictures::registerAll();
     setWindowTitle(QStringLiteral("De-Dudo"));
@@ -219,51 +188,23 @@ CRipaForm::CRipaForm() : Form(QStringLiteral("CRipaForm"))
     buildSketch(this, kSketches);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
 
-    m_block = new SymbolPicker(this, kBlockPicker);
-    m_arrow = new SymbolPicker(this, kArrowPicker);
-    m_joint = new SymbolPicker(this, kJointPicker);
+    addPicker("bloc_ty_ri", kBlockPicker);
+    addPicker("xr_typ_fl", arrowpicker::frame1Table());
+    addPicker("xr_typ_ra", bubblepickers::jointTable());
 
     connectClicks<CRipaForm>(this, kClicks);
     connectListEditors(this, kLists);
 }
 
-SymbolPicker *CRipaForm::picker(const QString &key) const
-{
-    if (key == QLatin1String("bloc_ty_ri"))
-        return m_block;
-    if (key == QLatin1String("xr_typ_fl"))
-        return m_arrow;
-    if (key == QLatin1String("xr_typ_ra"))
-        return m_joint;
-    return nullptr;
-}
-
 void CRipaForm::Form_Load()
 {
-    applyCaptions(this, kLoadCaptions);
-    for (int tab = 0; tab < m_tabs->tabCount(); ++tab) {
-        m_tabs->setTab(tab);
-        m_tabs->setCaption(GetLegends(kTabTitles[tab]));
-    }
-    m_tabs->setTab(0);
-    // The tab change captions from here on: the load captions tab 0 only.
-    connect(m_tabs, &TabDialog::Click, this, &CRipaForm::SSTab1_Click);
-    CaptionCurrentTab();
+    captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
     LoadVarRipa();
 
-    const auto rows = ripaSettings();
-    std::vector<settings::SettingRow> boxes;
-    for (const char *key : kBoxOrder)
-        boxes.push_back(*settings::find(rows, QString::fromLatin1(key)));
-    settings::fillControls(this, boxes, VarRipa);
-
-    m_block->applyStored(VarRipa.value(QStringLiteral("bloc_ty_ri")));
-    m_arrow->applyStored(VarRipa.value(QStringLiteral("xr_typ_fl")));
-    m_joint->applyStored(VarRipa.value(QStringLiteral("xr_typ_ra")));
-
-    std::vector<settings::SettingRow> list = {*settings::find(rows, QStringLiteral("lst_comm_r"))};
-    settings::fillControls(this, list, VarRipa);
+    settings::fillControls(this, settings::rowsOf(ripaSettings(), kBoxOrder), VarRipa);
+    applyPickers(kPickerOrder, VarRipa);
+    settings::fillControls(this, settings::rowsOf(ripaSettings(), kListOrder), VarRipa);
 
     BindRipaRules(this);
 }
@@ -280,28 +221,10 @@ void CRipaForm::CaptionCurrentTab()
 
 void CRipaForm::SelectArrowType(int k)
 {
-    m_arrow->select(QStringLiteral("Image%1").arg(k + 2));
+    picker(QStringLiteral("xr_typ_fl"))->selectNth(k);
 }
 
-void CRipaForm::Command1_Click()
-{
-    // Both in this handler: the moment without a window does not end the program.
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
-}
-
-void CRipaForm::cmdAbout_Click()
-{
-    forms::show(QStringLiteral("CAboutForm"));
-}
-
-void CRipaForm::CmdCancel_Click()
-{
-    forms::EndProgram();
-}
-
-void CRipaForm::cmdOK_Click()
-{
-    if (SaveVarRipa(this))
-        forms::EndProgram();
-}
+void CRipaForm::Command1_Click() { returnToMenu(); }
+void CRipaForm::cmdAbout_Click() { showAbout(); }
+void CRipaForm::CmdCancel_Click() { cancel(); }
+void CRipaForm::cmdOK_Click() { ok(SaveVarRipa); }

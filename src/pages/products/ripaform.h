@@ -3,12 +3,11 @@
 // list.
 #pragma once
 
-#include "shell/forms.h"
+#include "pages/common/pageform.h"
 
-class SymbolPicker;
 class TabDialog;
 
-class CRipaForm : public Form {
+class CRipaForm : public PageForm {
     Q_OBJECT
 public:
     CRipaForm();
@@ -27,15 +26,11 @@ public:
     void CmdCancel_Click();
     void cmdOK_Click();
 
-    // The pickers, by the key they show: "bloc_ty_ri", "xr_typ_fl",
+    // The pickers (picker(key)) show "bloc_ty_ri", "xr_typ_fl" and
     // "xr_typ_ra".
-    SymbolPicker *picker(const QString &key) const;
 
     TabDialog *tabs() const { return m_tabs; }
 
 private:
     TabDialog *m_tabs = nullptr;
-    SymbolPicker *m_block = nullptr;
-    SymbolPicker *m_arrow = nullptr;
-    SymbolPicker *m_joint = nullptr;
 };

@@ -59,10 +59,7 @@ void alias(const QString &symbol, int armPair)
 {
     armpictures::registerAll();
     for (int index = 0; index < 2; ++index) {
-        const QString target = armpictures::name(armPair, index);
-        pictures::registerPicture(name(symbol, index), [target](QPainter &p, const QRectF &r) {
-            pictures::paint(target, p, r);
-        });
+        pictures::registerAlias(name(symbol, index), armpictures::name(armPair, index));
     }
 }
 

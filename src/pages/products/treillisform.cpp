@@ -2,9 +2,11 @@
 
 #include "pages/common/captions.h"
 #include "pages/common/fieldrules.h"
+#include "pages/common/pageform.h"
 #include "pages/common/symbolpicker.h"
 #include "pages/products/vartreil.h"
 #include "platform/tabdialog.h"
+#include "shell/captionfit.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
@@ -114,6 +116,7 @@ const CaptionRow kTab2[] = {
 };
 const CaptionRow kTab3[] = {{"Frame1", 420}, {"Option4", 822}, {"Option3", 823}, {"Check1", 976}};
 const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3};
+const TabbedCaptions kCaptions = {kLoadCaptions, kTabTitles, kTabCaptions};
 
 // Every orientation but 0 is the upright one.
 const PickerTable kOrientationPicker = {
@@ -197,7 +200,7 @@ void registerTreillisPictures()
     }
 }
 
-CTreillisForm::CTreillisForm() : Form(QStringLiteral("CTreillisForm"))
+CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
 {
     registerTreillisPictures();
     setWindowTitle(QStringLiteral("Treillis"));
@@ -216,28 +219,22 @@ CTreillisForm::CTreillisForm() : Form(QStringLiteral("CTreillisForm"))
     // The chain is a ring; the window opens on its first control.
     control(QString::fromLatin1(kTabOrder[0]))->setFocus(Qt::OtherFocusReason);
 
-    m_orientation = new SymbolPicker(this, kOrientationPicker);
+    addPicker("choi_mod_tnum", kOrientationPicker);
     connectClicks<CTreillisForm>(this, kClicks);
 }
 
 void CTreillisForm::Form_Load()
 {
-    applyCaptions(this, kLoadCaptions);
-    for (int tab = 0; tab < 4; ++tab) {
-        m_tabs->setTab(tab);
-        m_tabs->setCaption(GetLegends(kTabTitles[tab]));
-    }
-    m_tabs->setTab(0);
-    // From here on a tab change captions that tab's controls.
-    connect(m_tabs, &TabDialog::Click, this, &CTreillisForm::SSTab1_Click);
-    captionTab(this, 0, kTabCaptions);
+    captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
+    // Four titles share the width: a long one would be cut.
+    fitTabCaptions(m_tabs);
 
     ReadPathSettings();
     LoadVarTreil();
     m_tabs->setTab(0);
 
     settings::fillControls(this, treilSettings(), VarTreil);
-    m_orientation->applyStored(VarTreil.value(QStringLiteral("choi_mod_tnum")));
+    orientation()->applyStored(VarTreil.value(QStringLiteral("choi_mod_tnum")));
     fieldrules::bind(this, kRules);
 }
 
@@ -251,25 +248,7 @@ void CTreillisForm::CaptionCurrentTab()
     captionCurrentTab(this, m_tabs, kTabCaptions);
 }
 
-void CTreillisForm::Command1_Click()
-{
-    // Both in this handler: the moment without a window does not end the program.
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
-}
-
-void CTreillisForm::cmdAbout_Click()
-{
-    forms::show(QStringLiteral("CAboutForm"));
-}
-
-void CTreillisForm::cmdOK_Click()
-{
-    if (SaveVarTreil(this))
-        forms::EndProgram();
-}
-
-void CTreillisForm::CmdCancel_Click()
-{
-    forms::EndProgram();
-}
+void CTreillisForm::Command1_Click() { returnToMenu(); }
+void CTreillisForm::cmdAbout_Click() { showAbout(); }
+void CTreillisForm::cmdOK_Click() { ok(SaveVarTreil); }
+void CTreillisForm::CmdCancel_Click() { cancel(); }

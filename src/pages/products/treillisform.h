@@ -3,12 +3,11 @@
 // overlapping sheets, the mesh type and the mesh layer.
 #pragma once
 
-#include "shell/forms.h"
+#include "pages/common/pageform.h"
 
-class SymbolPicker;
 class TabDialog;
 
-class CTreillisForm : public Form {
+class CTreillisForm : public PageForm {
     Q_OBJECT
 public:
     CTreillisForm();
@@ -26,11 +25,10 @@ public:
 
     TabDialog *SSTab1() const { return m_tabs; }
     // The pairs Image1 (number turned, 0) and Image2 (number upright, 1).
-    SymbolPicker *orientation() const { return m_orientation; }
+    SymbolPicker *orientation() const { return picker(QStringLiteral("choi_mod_tnum")); }
 
 private:
     TabDialog *m_tabs = nullptr;
-    SymbolPicker *m_orientation = nullptr;
 };
 
 // Registers the four orientation pictures; harmless to call again.

@@ -1,6 +1,6 @@
 #include "pages/products/varmetal.h"
 
-#include "shell/forms.h"
+#include "pages/common/pageform.h"
 
 using namespace settings;
 using fieldrules::Rule;
@@ -94,8 +94,5 @@ std::span<const fieldrules::RuleBinding> metalRuleBindings()
 
 bool SaveVarMetal(QWidget *window)
 {
-    if (!lisp::save(window, metalPageFile()))
-        return false;
-    forms::EndProgram();
-    return true;
+    return saveThenEnd(window, metalPageFile());
 }

@@ -1,5 +1,7 @@
 #include "pages/rebar/armatureform.h"
 
+#include "pages/common/arrowpicker.h"
+#include "pages/common/bubblepickers.h"
 #include "pages/common/captions.h"
 #include "pages/common/listeditor.h"
 #include "pages/common/pathpicker.h"
@@ -329,29 +331,13 @@ const SketchRow kSketches[] = {
     {K::Line, "Line7(28)", T5, 2400, 2760, 2400, 1440},
 };
 
-// The pickers and the sketch elements each choice shows.
-const PickerTable kArrowPicker = {
-    {{"Image1", "1"}, {"Image2", "2"}, {"Image3", "3"}, {"Image4", "4"}, {"Image5", "5"}, {"Image6", "6"}},
-    {
-        {"Line6(0)", {"Image2", "Image3", "Image5", "Image6"}},
-        {"Line1(0)", {"Image3", "Image6"}},
-        {"Line1(1)", {"Image3", "Image6"}},
-        {"Line1(2)", {"Image3", "Image6"}},
-        {"Line1(3)", {"Image3", "Image6"}},
-        {"Line1(4)", {"Image3", "Image6"}},
-        {"Line1(5)", {"Image3", "Image6"}},
-        {"Line6(1)", {"Image1", "Image2", "Image3"}},
-        {"Line7(2)", {"Image1", "Image2", "Image3"}},
-        {"Line7(7)", {"Image1", "Image2", "Image3"}},
-        {"Line7(8)", {"Image1", "Image2", "Image3"}},
-        {"Line7(9)", {"Image1", "Image2", "Image3"}},
-        {"Line7(19)", {"Image1", "Image2", "Image3"}},
-        {"Line7(20)", {"Image1", "Image2", "Image3"}},
-        {"Text9", {"Image1", "Image2", "Image3"}},
-        {"Text11", {"Image1", "Image2", "Image3"}},
-    },
-    "3",
-};
+// The pickers and the sketch elements each choice shows. The arrow is the
+// product pages' picker with pairs Image1 to Image6 and the mark's boxes
+// Text9 and Text11.
+const PickerTable kArrowPicker = arrowpicker::table(
+    {1, "Line6(1)", {"Line7(7)", "Line7(8)", "Line7(9)"}, {"Line7(2)", "Line7(19)", "Line7(20)"},
+     {"Text9", "Text11"}},
+    "3");
 
 const PickerTable kMarkPicker = {
     {{"Image7", "3"}, {"Image8", "2"}, {"Image9", "1"}},
@@ -388,14 +374,6 @@ const PickerTable kJointPicker = {
         {"Shape5", {"Image15"}},
     },
     "2",
-};
-
-// Every orientation but 0 is the vertical one.
-const PickerTable kOrientationPicker = {
-    {{"Image16", "0"}, {"Image17", "1"}},
-    {},
-    "0",
-    "Image17",
 };
 
 // Captions of the load, then of each tab in the order CaptionCurrentTab
@@ -448,6 +426,7 @@ const CaptionRow kTab8[] = {
 };
 const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3, kTab4,
                                                     kTab5, kTab6, kTab7, kTab8};
+const TabbedCaptions kCaptions = {kLoadCaptions, kTabTitles, kTabCaptions};
 
 const char *const kStyles[] = {"Gc1", "Gc2", "Gc3", "Gc4", "Gc5", "Gc7", "Gc10", "Gc15"};
 
@@ -489,7 +468,7 @@ int boxNumber(const settings::SettingRow &row)
 
 } // namespace
 
-CArmatureForm::CArmatureForm() : Form(QStringLiteral("CArmatureForm"))
+CArmatureForm::CArmatureForm() : PageForm(QStringLiteral("CArmatureForm"))
 {
     armpictures::registerAll();
     setWindowTitle(QStringLiteral("Armature"));
@@ -503,11 +482,11 @@ CArmatureForm::CArmatureForm() : Form(QStringLiteral("CArmatureForm"))
     for (const char *box : {"Text38", "Text39"})
         control<TextBox>(QString::fromLatin1(box))->setAlignment(Qt::AlignCenter);
 
-    m_pickers.insert(QStringLiteral("x_typ_fl"), new SymbolPicker(this, kArrowPicker));
-    m_pickers.insert(QStringLiteral("x_typ_ma"), new SymbolPicker(this, kMarkPicker));
-    m_pickers.insert(QStringLiteral("x_typ_ac"), new SymbolPicker(this, kAttachmentPicker));
-    m_pickers.insert(QStringLiteral("x_typ_ra"), new SymbolPicker(this, kJointPicker));
-    m_pickers.insert(QStringLiteral("choi_mod_num"), new SymbolPicker(this, kOrientationPicker));
+    addPicker("x_typ_fl", kArrowPicker);
+    addPicker("x_typ_ma", kMarkPicker);
+    addPicker("x_typ_ac", kAttachmentPicker);
+    addPicker("x_typ_ra", kJointPicker);
+    addPicker("choi_mod_num", bubblepickers::orientationTable());
 
     connectClicks<CArmatureForm>(this, kClicks);
     connectListEditors(this, kLists);
@@ -518,22 +497,9 @@ CArmatureForm::CArmatureForm() : Form(QStringLiteral("CArmatureForm"))
             &CArmatureForm::Option6_Click);
 }
 
-SymbolPicker *CArmatureForm::picker(const QString &key) const
-{
-    return m_pickers.value(key);
-}
-
 void CArmatureForm::Form_Load()
 {
-    applyCaptions(this, kLoadCaptions);
-    for (int tab = 0; tab < m_tabs->tabCount(); ++tab) {
-        m_tabs->setTab(tab);
-        m_tabs->setCaption(GetLegends(kTabTitles[tab]));
-    }
-    m_tabs->setTab(0);
-    // The tab change captions from here on: the load captions tab 0 only.
-    connect(m_tabs, &TabDialog::Click, this, &CArmatureForm::SSTab1_Click);
-    CaptionCurrentTab();
+    captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
     LoadVarArm();
 
@@ -543,15 +509,10 @@ void CArmatureForm::Form_Load()
 
     const auto rows = rebarSettings();
     auto rowOf = [&](const char *key) { return *settings::find(rows, QString::fromLatin1(key)); };
-    std::vector<settings::SettingRow> first;
-    for (const char *key : kFillFirst)
-        first.push_back(rowOf(key));
-    settings::fillControls(this, first, VarArm);
+    settings::fillControls(this, settings::rowsOf(rows, kFillFirst), VarArm);
     picker(QStringLiteral("choi_mod_num"))->applyStored(VarArm.value(QStringLiteral("choi_mod_num")));
 
-    std::vector<settings::SettingRow> rest;
-    for (const char *key : kFillAfterOrientation)
-        rest.push_back(rowOf(key));
+    std::vector<settings::SettingRow> rest = settings::rowsOf(rows, kFillAfterOrientation);
     std::vector<settings::SettingRow> boxes;
     for (const settings::SettingRow &row : rows) {
         if (boxNumber(row) > 0)
@@ -563,10 +524,7 @@ void CArmatureForm::Form_Load()
     rest.push_back(rowOf("x_style_chtxt_arm"));
     settings::fillControls(this, rest, VarArm);
 
-    for (const char *key : kPickerOrder) {
-        const QString k = QString::fromLatin1(key);
-        picker(k)->applyStored(VarArm.value(k));
-    }
+    applyPickers(kPickerOrder, VarArm);
 
     std::vector<settings::SettingRow> lists = {rowOf("lst_comm_a"), rowOf("lst_eca_a")};
     settings::fillControls(this, lists, VarArm);
@@ -620,7 +578,7 @@ void CArmatureForm::Option6_Click()
 
 void CArmatureForm::SelectArrowType(int k)
 {
-    picker(QStringLiteral("x_typ_fl"))->select(QStringLiteral("Image%1").arg(k));
+    picker(QStringLiteral("x_typ_fl"))->selectNth(k);
 }
 
 void CArmatureForm::Command1_Click()
@@ -634,25 +592,7 @@ void CArmatureForm::Command1_Click()
                         QStringLiteral("Sélecteur de fichiers"));
 }
 
-void CArmatureForm::Command2_Click()
-{
-    // Both in this handler: the moment without a window does not end the program.
-    Unload();
-    forms::show(QStringLiteral("CChoixForm"));
-}
-
-void CArmatureForm::cmdAbout_Click()
-{
-    forms::show(QStringLiteral("CAboutForm"));
-}
-
-void CArmatureForm::CmdCancel_Click()
-{
-    forms::EndProgram();
-}
-
-void CArmatureForm::cmdOK_Click()
-{
-    if (SaveVarArm(this))
-        forms::EndProgram();
-}
+void CArmatureForm::Command2_Click() { returnToMenu(); }
+void CArmatureForm::cmdAbout_Click() { showAbout(); }
+void CArmatureForm::CmdCancel_Click() { cancel(); }
+void CArmatureForm::cmdOK_Click() { ok(SaveVarArm); }

@@ -3,16 +3,14 @@
 // bar-list file pickers.
 #pragma once
 
+#include "pages/common/pageform.h"
 #include "platform/commondialog.h"
-#include "shell/forms.h"
 
-#include <QHash>
 #include <QStringList>
 
-class SymbolPicker;
 class TabDialog;
 
-class CArmatureForm : public Form {
+class CArmatureForm : public PageForm {
     Q_OBJECT
 public:
     CArmatureForm();
@@ -36,9 +34,8 @@ public:
     // Arrow type k (1 to 6): its pair and the arrow sketch.
     void SelectArrowType(int k);
 
-    // The pickers, by the key they show: "x_typ_fl", "x_typ_ma", "x_typ_ac",
-    // "x_typ_ra", "choi_mod_num".
-    SymbolPicker *picker(const QString &key) const;
+    // The pickers (picker(key)) show "x_typ_fl", "x_typ_ma", "x_typ_ac",
+    // "x_typ_ra" and "choi_mod_num".
 
     TabDialog *tabs() const { return m_tabs; }
 
@@ -50,5 +47,4 @@ private:
 
     TabDialog *m_tabs = nullptr;
     CommonDialog CommonDialog1;  // shared by the three file buttons
-    QHash<QString, SymbolPicker *> m_pickers;
 };

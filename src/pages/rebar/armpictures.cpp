@@ -94,7 +94,9 @@ void bubble(QPainter &p, bool upright, const QColor &ink)
     p.restore();
 }
 
-void symbol(QPainter &p, int pair, const QColor &ink)
+} // namespace
+
+void drawSymbol(QPainter &p, int pair, const QColor &ink)
 {
     switch (pair) {
     case 1: arrow(p, Head::Open, true, ink); break;
@@ -113,6 +115,8 @@ void symbol(QPainter &p, int pair, const QColor &ink)
     case 17: bubble(p, true, ink); break;
     }
 }
+
+namespace {
 
 void paintPair(QPainter &p, const QRectF &r, int pair, bool embossed)
 {
@@ -133,11 +137,11 @@ void paintPair(QPainter &p, const QRectF &r, int pair, bool embossed)
         // under the symbol in the shadow grey.
         p.save();
         p.translate(1, 1);
-        symbol(p, pair, palette.color(QPalette::Light));
+        drawSymbol(p, pair, palette.color(QPalette::Light));
         p.restore();
-        symbol(p, pair, palette.color(QPalette::Dark));
+        drawSymbol(p, pair, palette.color(QPalette::Dark));
     } else {
-        symbol(p, pair, Qt::black);
+        drawSymbol(p, pair, Qt::black);
     }
     p.restore();
 }

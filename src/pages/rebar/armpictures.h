@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QColor;
+class QPainter;
+
 namespace armpictures {
 
 // Registers every picture with pictures::registerPicture; safe to call again.
@@ -13,5 +16,9 @@ void registerAll();
 // The picture names of pair `pair` (1 to 17): index 0 the selected picture,
 // index 1 the clickable one.
 QString name(int pair, int index);
+
+// Draws the symbol of pair `pair` in `ink` on the 21 x 21 grid of the
+// pictures' design, for windows that fit the same symbols differently.
+void drawSymbol(QPainter &p, int pair, const QColor &ink);
 
 } // namespace armpictures

@@ -38,8 +38,6 @@ const Captioned kTabSamples[6][3] = {
 class TstGeneralForm : public QObject {
     Q_OBJECT
 
-    bool m_ended = false;
-
     static TextBox *box(QWidget *form, const QString &name)
     {
         return form->findChild<TextBox *>(name);
@@ -59,12 +57,10 @@ private slots:
     void initTestCase()
     {
         registerForms();
-        forms::setEndHandler([this] { m_ended = true; });
     }
 
     void init()
     {
-        m_ended = false;
         QLocale::setDefault(QLocale::c());
         CommonDialog::setScript({});
     }
@@ -244,7 +240,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!forms::loaded(QStringLiteral("CGeneralForm")));
         QVERIFY(forms::loaded(QStringLiteral("CChoixForm")));
-        QVERIFY(!m_ended);
+        QVERIFY(!install.ended);
         auto *again = qobject_cast<CGeneralForm *>(forms::show(QStringLiteral("CGeneralForm")));
         QVERIFY(again);
         QCOMPARE(box(again, "Val0")->text(), QStringLiteral("860"));
@@ -266,7 +262,7 @@ private slots:
         MessageBoxRecorder boxes;
         CGeneralForm *form = install.start();
         child<QAbstractButton>(form, "CmdCancel")->click();
-        QVERIFY(m_ended);
+        QVERIFY(install.ended);
         QVERIFY(install.userFiles().isEmpty());
     }
 
@@ -279,7 +275,7 @@ private slots:
         focusInto(form, val1);
         QTest::keyClick(val1, Qt::Key_Return);
         QTest::keyClick(val1, Qt::Key_Escape);
-        QVERIFY(!m_ended);
+        QVERIFY(!install.ended);
         QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
         QVERIFY(install.userFiles().isEmpty());
         QVERIFY(boxes.requests.isEmpty());
@@ -362,25 +358,14 @@ private slots:
         MessageBoxRecorder boxes;
         CGeneralForm *form = install.start();
         QVERIFY(form);
-        TextBox *b = box(form, boxName);
-        QVERIFY(b);
         if (boxName == QLatin1String("Text16"))
             box(form, "Text17")->setBoxText(other);
         else if (boxName == QLatin1String("Text17"))
             box(form, "Text16")->setBoxText(other);
-        focusInto(form, b);
-        QCOMPARE(QApplication::focusWidget(), b);
-        b->setText(typed);
         // Leave for a button beside the box, on the same tab or under the tabs.
-        focusInto(form, child(form, "cmdAbout"));
-
-        QCOMPARE(b->text(), expected);
-        QCOMPARE(boxes.requests.size(), message ? 1 : 0);
-        if (message) {
-            QCOMPARE(boxes.requests.first().text, entry('F', 790));
-            QCOMPARE(QApplication::focusWidget(), b);
-            QCOMPARE(b->selectedText(), typed);
-        }
+        EXPECT_RULE_ON_LEAVING(install, boxes, form, boxName, typed, expected, message, "cmdAbout", false);
+        if (message)
+            QCOMPARE(box(form, boxName)->selectedText(), typed);
     }
 
     void enteringABoxWithARuleSelectsItsWholeText()
@@ -429,7 +414,7 @@ private slots:
         child<QAbstractButton>(form, "cmdOK")->click();
 
         QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY(!m_ended);
+        QVERIFY(!install.ended);
         QCOMPARE(form->SSTab1()->Tab(), 2);
         QCOMPARE(QApplication::focusWidget(), text29);
         QVERIFY(install.userFiles().isEmpty());

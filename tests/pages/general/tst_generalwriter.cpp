@@ -17,9 +17,7 @@ using testsupport::MessageBoxRecorder;
 class TstGeneralWriter : public QObject {
     Q_OBJECT
 
-    bool m_ended = false;
-
-    void pressOk(CGeneralForm *form)
+    static void pressOk(QWidget *form)
     {
         auto *ok = child<QAbstractButton>(form, "cmdOK");
         ok->setFocus();
@@ -38,12 +36,10 @@ private slots:
     void initTestCase()
     {
         registerForms();
-        forms::setEndHandler([this] { m_ended = true; });
     }
 
     void init()
     {
-        m_ended = false;
         QLocale::setDefault(QLocale::c());
     }
 
@@ -82,9 +78,9 @@ private slots:
         pressOk(form);
 
         QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(m_ended);
-        QCOMPARE(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_defaults.LSP"));
-        QCOMPARE(testsupport::readFile(install.iniPath()), fixture(iniFixture.toLatin1().constData()));
+        QVERIFY(install.ended);
+        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_defaults.LSP"));
+        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture(iniFixture.toLatin1().constData()));
         // One replacement per file: no temporary file is left beside them.
         QCOMPARE(install.userFiles(), (QStringList{QStringLiteral("VAR_GENE.LSP"), QStringLiteral("var.ini")}));
     }
@@ -99,9 +95,9 @@ private slots:
         pressOk(form);
 
         QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(m_ended);
-        QCOMPARE(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_stored.LSP"));
-        QCOMPARE(testsupport::readFile(install.iniPath()), fixture("var_stored_after.ini"));
+        QVERIFY(install.ended);
+        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_stored.LSP"));
+        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture("var_stored_after.ini"));
     }
 
     void quotedTextsAreEscapedForAutoLispAndStoredRaw_data()
@@ -133,7 +129,7 @@ private slots:
         child<TextBox>(form, box.toLatin1().constData())->setBoxText(typed);
         pressOk(form);
 
-        QVERIFY(m_ended);
+        QVERIFY(install.ended);
         QVERIFY(lspLines(testsupport::readFile(install.lspPath())).contains(line));
         QVERIFY(lspLines(testsupport::readFile(install.iniPath())).contains(stored));
     }
@@ -163,16 +159,8 @@ private slots:
         form->SSTab1()->setTab(5);
         pressOk(form);
 
-        QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(boxes.requests.first().text, entry('F', 790));
-        QCOMPARE(boxes.requests.first().title, entry('F', 791));
-        QVERIFY(!m_ended);
-        QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
-        if (tab >= 0)
-            QCOMPARE(form->SSTab1()->Tab(), tab);
         QCOMPARE(form->focusWidget(), child(form, box.toLatin1().constData()));
-        QVERIFY(!QFile::exists(install.lspPath()));
-        QCOMPARE(testsupport::readFile(install.iniPath()), before);
+        EXPECT_OK_STOPPED_ON_BOX(install, boxes, form, box.toLatin1().constData(), tab, before);
     }
 
     void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen_data()
@@ -188,25 +176,8 @@ private slots:
         Install install;
         const QByteArray oldIni = testsupport::crlfLines({QStringLiteral("[Var_gene]"), QStringLiteral("cadre_usery=900")});
         const QByteArray oldLsp = testsupport::crlfLines({QStringLiteral("(setq cadre_usery 900) ;old")});
-        install.writeVarIni(oldIni);
-        testsupport::writeFile(install.lspPath(), oldLsp);
-        const QString locked = iniReadOnly ? install.iniPath() : install.lspPath();
-        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        QVERIFY(form);
-        child<TextBox>(form, "Val1")->setBoxText(QStringLiteral("1700"));
-        pressOk(form);
-
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY2(boxes.requests.first().text.contains(QFileInfo(locked).fileName()),
-                 qPrintable(boxes.requests.first().text));
-        QVERIFY(!m_ended);
-        QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
-        QCOMPARE(child<TextBox>(form, "Val1")->text(), QStringLiteral("1700"));
-        QCOMPARE(testsupport::readFile(install.iniPath()), oldIni);
-        QCOMPARE(testsupport::readFile(install.lspPath()), oldLsp);
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_READ_ONLY_KEEPS_FILES(install, iniReadOnly ? install.iniPath() : install.lspPath(), oldLsp, oldIni,
+                                     "Val1", QStringLiteral("1700"), &TstGeneralWriter::pressOk);
     }
 
     void aStoredUnitMatchingNoOptionWritesTheDefaultsLine_data()
@@ -236,7 +207,7 @@ private slots:
         CGeneralForm *form = install.start();
         pressOk(form);
 
-        QVERIFY(m_ended);
+        QVERIFY(install.ended);
         const QStringList lines = lspLines(testsupport::readFile(install.lspPath()));
         QCOMPARE(lines.size(), 66);
         QVERIFY(lines.contains(line));
@@ -255,7 +226,7 @@ private slots:
         QCOMPARE(boxes.requests.size(), 1);
         QVERIFY(boxes.requests.first().text.contains(QStringLiteral("quorva.ini")));
         QVERIFY(boxes.requests.first().text.contains(QStringLiteral("Variables")));
-        QVERIFY(!m_ended);
+        QVERIFY(!install.ended);
         QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
         QVERIFY(install.userFiles().isEmpty());
     }
@@ -274,7 +245,7 @@ private slots:
         child<TextBox>(form, "Val2")->setBoxText(QStringLiteral("3"));
         pressOk(form);
 
-        QVERIFY(m_ended);
+        QVERIFY(install.ended);
         const QStringList lines = lspLines(testsupport::readFile(install.lspPath()));
         QCOMPARE(lines.value(2), QStringLiteral("(setq cadre_couleur 3) ;Couleur du double cadre"));
         QCOMPARE(lines.value(6), QStringLiteral("(setq x_def_punit 2) ;L'unité par défaut de l'espace papier est le m"));

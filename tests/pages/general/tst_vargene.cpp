@@ -16,11 +16,7 @@
 
 namespace {
 
-QString windowsPath(QString host)
-{
-    host.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return host;
-}
+using testsupport::windowsPath;
 
 struct ExpectedDefault {
     const char *key;

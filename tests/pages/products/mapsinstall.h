@@ -1,108 +1,28 @@
-// A scratch installation for the Maps window's tests: quorva.ini in a
-// Windows folder, the add-on folder with a catalogue whose line n reads
-// "E<n>", and the user's folder for var.ini and VAR_MAPS.LSP.
+// The Maps window's installation (see installation.h) and its fixtures.
 #pragma once
 
-#include "testsupport.h"
+#include "installation.h"
 
 #include "pages/products/mapsform.h"
-#include "shell/catalogue.h"
-#include "shell/forms.h"
-#include "shell/paths.h"
 #include "shell/startup.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace mapstest {
 
-// A host path as the program writes it in its settings: /tmp/a/b -> \tmp\a\b.
-inline QString windowsForm(const QString &hostPath)
-{
-    return QString(hostPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
+inline constexpr testsupport::Page kPage{"CMapsForm", "VAR_MAPS.LSP", "Var_maps"};
 
-struct Installation {
-    QTemporaryDir dir;
-    bool ended = false;
-
-    QString user() const { return dir.path() + QStringLiteral("/vars/martin"); }
-    QString lspPath() const { return user() + QStringLiteral("/VAR_MAPS.LSP"); }
-    QString iniPath() const { return user() + QStringLiteral("/var.ini"); }
-
-    Installation()
-    {
-        const QString root = dir.path();
-        QDir().mkpath(root + QStringLiteral("/Windows"));
-        QDir().mkpath(root + QStringLiteral("/quorva/Lang"));
-        QDir().mkpath(user());
-        testsupport::writeFile(root + QStringLiteral("/Windows/quorva.ini"),
-                               testsupport::crlfLines({
-                                   QStringLiteral("[Chemins]"),
-                                   QStringLiteral("Quorva=") + windowsForm(root + QStringLiteral("/quorva")),
-                                   QStringLiteral("Variables=") + windowsForm(root + QStringLiteral("/vars")),
-                                   QStringLiteral("[Users]"),
-                                   QStringLiteral("actuel=martin"),
-                               }));
-        QStringList catalogue;
-        for (int n = 1; n <= 2000; ++n)
-            catalogue << QStringLiteral("0000 E%1").arg(n);
-        testsupport::writeFile(root + QStringLiteral("/quorva/Lang/QuorvaMsg_FRA.txt"),
-                               testsupport::crlfLines(catalogue));
-        qputenv("WINDIR", windowsForm(root + QStringLiteral("/Windows")).toLocal8Bit());
-        forms::resetForTests();
-        registerForms();
-        ReadPathSettings();
-        x_lang = QStringLiteral("FRA");
-        LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
-        forms::setEndHandler([this] { ended = true; });
-    }
-
-    ~Installation()
-    {
-        forms::resetForTests();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    // Section Var_maps (spelled as given) with "key=value" lines.
-    void writeSection(const QStringList &lines, const QString &section = QStringLiteral("Var_maps"))
-    {
-        testsupport::writeFile(iniPath(), testsupport::crlfLines(
-                                              QStringList{QLatin1Char('[') + section + QLatin1Char(']')} + lines));
-    }
-
-    // Shows the Maps window and makes it the active window.
-    CMapsForm *open()
-    {
-        auto *window = qobject_cast<CMapsForm *>(forms::show(QStringLiteral("CMapsForm")));
-        if (!window)
-            return nullptr;
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window))
-            return nullptr;
-        return window;
-    }
+struct Installation : testsupport::PageInstallation<CMapsForm> {
+    Installation() : PageInstallation(kPage) {}
 };
 
-template <class T = QWidget> T *control(QWidget *window, const char *name)
-{
-    return window->findChild<T *>(QString::fromUtf8(name));
-}
+using testsupport::control;
+using testsupport::lines;
 
 inline QByteArray fixture(const char *name)
 {
-    return testsupport::readFile(QStringLiteral(QUORVA_TEST_DATA "/maps/") + QString::fromUtf8(name));
-}
-
-inline QStringList lines(const QByteArray &bytes)
-{
-    QStringList out = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-    if (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out;
+    return testsupport::dataFile("maps", name);
 }
 
 } // namespace mapstest

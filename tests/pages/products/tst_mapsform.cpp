@@ -11,35 +11,13 @@
 #include <QtTest>
 
 using namespace mapstest;
+using testsupport::enter;
 
 namespace {
 
-// Makes the tab of `box` current and gives the box the focus, as a click on
-// the tab and then on the box would.
-bool enter(CMapsForm *window, TextBox *box)
-{
-    const int tab = window->tabs()->tabOf(box);
-    if (tab >= 0 && tab != window->tabs()->Tab())
-        window->tabs()->setTab(tab);
-    box->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    return QApplication::focusWidget() == box;
-}
-
-// Leaves the box for the OK button, which a focus move alone does not press.
-void leave(QWidget *window)
-{
-    control(window, "cmdOK")->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-}
-
 void clickTab(CMapsForm *window, int index)
 {
-    TabDialog *tabs = window->tabs();
-    QWidget *header = tabs->findChild<QWidget *>(QStringLiteral("tabHeader"));
-    QVERIFY(header);
-    QTest::mouseClick(header, Qt::LeftButton, {}, tabs->tabRect(index).center() - header->pos());
-    QCOMPARE(tabs->Tab(), index);
+    testsupport::clickTab(window->tabs(), index);
 }
 
 // Which of `names` have their Visible property on, as one text.
@@ -160,13 +138,7 @@ private slots:
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus_data()
     {
-        QTest::addColumn<bool>("comma");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("reported");
-        struct Row { bool comma; const char *box, *typed, *result; bool reported; };
-        const Row rows[] = {
+        testsupport::addRuleRows({
             {false, "Text1", "", "1.5", false},
             {true, "Text1", "", "1,5", false},
             {false, "Text1", ".25", "0.25", false},
@@ -197,43 +169,19 @@ private slots:
             {false, "Text11", "-2", "2", false},
             {false, "Text12", "", "6", false},
             {false, "Text12", " ", " ", true},
-        };
-        for (const Row &r : rows)
-            QTest::addRow("%s %s '%s'", r.comma ? "," : ".", r.box, r.typed)
-                << r.comma << r.box << r.typed << r.result << r.reported;
+        });
     }
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus()
     {
-        QFETCH(bool, comma);
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
-        QFETCH(bool, reported);
-        QLocale::setDefault(comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+        const testsupport::RuleCase c = testsupport::fetchRuleCase();
         Installation inst;
         testsupport::MessageBoxRecorder boxes;
         CMapsForm *window = inst.open();
-        QVERIFY(window);
-        auto *b = control<TextBox>(window, box.toLatin1());
-        QVERIFY(b);
-        QVERIFY(enter(window, b));
-        QCOMPARE(b->selectedText(), b->text());  // whole text selected on entry
-        b->setBoxText(typed);
-        leave(window);
-        QCOMPARE(b->text(), result);
-        if (reported) {
-            QCOMPARE(boxes.requests.size(), 1);
-            QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-            QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-            QCOMPARE(QApplication::focusWidget(), b);
-        } else {
-            QVERIFY(boxes.requests.isEmpty());
-            QCOMPARE(QApplication::focusWidget(), control(window, "cmdOK"));
-        }
+        EXPECT_RULE_ON_LEAVING(inst, boxes, window, c.box, c.typed, c.result, c.reported, "cmdOK", true);
         // Every other box keeps its loaded text.
-        if (box != QStringLiteral("Text1"))
-            QCOMPARE(control<TextBox>(window, "Text1")->text(), comma ? QStringLiteral("1,5") : QStringLiteral("1.5"));
+        if (c.box != QStringLiteral("Text1"))
+            QCOMPARE(control<TextBox>(window, "Text1")->text(), c.comma ? QStringLiteral("1,5") : QStringLiteral("1.5"));
     }
 
     // A stored type chooses its pair and sketch; a value that is no type (or

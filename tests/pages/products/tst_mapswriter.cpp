@@ -16,12 +16,7 @@ class MapsWriterTest : public QObject {
     Q_OBJECT
 
 private:
-    static void press(QWidget *window, const char *button)
-    {
-        auto *b = control<QAbstractButton>(window, button);
-        QVERIFY(b);
-        b->click();
-    }
+    static void press(QWidget *window, const char *button) { testsupport::click(window, button); }
 
     static void clickPicture(QWidget *window, const QString &name)
     {
@@ -33,30 +28,16 @@ private:
 private slots:
     void okAtOnceWithoutVarIniWritesEveryDefault_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("ini");
-        QTest::newRow("point") << QLocale::c() << "defaults-point.var.ini";
-        QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France) << "defaults-comma.var.ini";
+        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
     }
 
     void okAtOnceWithoutVarIniWritesEveryDefault()
     {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, ini);
-        QLocale::setDefault(locale);
+        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        testsupport::MessageBoxRecorder boxes;
-        CMapsForm *window = inst.open();
-        QVERIFY(window);
-        press(window, "cmdOK");
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
         // The AutoLISP file is the same under both formats: AutoLISP reads "."
         // only; var.ini keeps the box text as the user's format shows it.
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("defaults.VAR_MAPS.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_MAPS.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture(ini.toLatin1())));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture(ini.toLatin1()));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_MAPS.LSP"), ini);
     }
 
     // Empty values, a prefixed key under its plain AutoLISP name, a quote and
@@ -65,17 +46,8 @@ private slots:
     void storedValuesAreWrittenBackAsTheWindowHoldsThem()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
-        testsupport::MessageBoxRecorder boxes;
-        CMapsForm *window = inst.open();
-        QVERIFY(window);
-        press(window, "cmdOK");
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("stored.VAR_MAPS.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("stored.VAR_MAPS.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("stored-expected.var.ini")));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored-expected.var.ini"));
+        inst.writeVarIni(fixture("stored.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_MAPS.LSP"), fixture("stored-expected.var.ini"));
     }
 
     // Each picture gives exactly one style line and the key's value; the
@@ -168,28 +140,14 @@ private slots:
         control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("9"));
         press(window, "CmdCancel");
         QVERIFY(inst.ended);
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored.var.ini"));
+        EXPECT_NOTHING_WRITTEN(inst, fixture("stored.var.ini"));
     }
 
     void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
-        testsupport::writeFile(inst.lspPath(), "(setq ancien 1)\r\n");
-        QVERIFY(QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        testsupport::MessageBoxRecorder boxes;
-        CMapsForm *window = inst.open();
-        QVERIFY(window);
-        control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("3.5"));
-        press(window, "cmdOK");
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY(!inst.ended);
-        QCOMPARE(forms::loaded(QStringLiteral("CMapsForm")), window);
-        QCOMPARE(control<TextBox>(window, "Text1")->text(), QStringLiteral("3.5"));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), QByteArray("(setq ancien 1)\r\n"));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored.var.ini"));
+        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq ancien 1)\r\n", fixture("stored.var.ini"), "Text1",
+                                     QStringLiteral("3.5"), nullptr);
     }
 };
 

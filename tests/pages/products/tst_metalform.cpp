@@ -220,25 +220,7 @@ private slots:
         Installation inst;
         inst.writeSection({"xm_typ_layer=0"});
         testsupport::MessageBoxRecorder boxes;
-        CMetalForm *f = inst.open();
-        QVERIFY(f);
-        auto *edit = f->control<TextBox>(box);
-        QVERIFY(edit);
-        edit->setFocus(Qt::TabFocusReason);
-        QCOMPARE(edit->selectedText(), edit->text());
-        edit->setText(typed);
-        control(f, "Check1")->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QCOMPARE(edit->text(), after);
-        if (refused) {
-            QCOMPARE(boxes.requests.size(), 1);
-            QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-            QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-            QCOMPARE(QApplication::focusWidget(), edit);
-        } else {
-            QVERIFY(boxes.requests.isEmpty());
-            QCOMPARE(focusName(), QStringLiteral("Check1"));
-        }
+        EXPECT_RULE_ON_LEAVING(inst, boxes, inst.open(), box, typed, after, refused, "Check1", true);
     }
 
     void choixGoesBackToTheMenuAndTheWindowLoadsAfreshNextTime()

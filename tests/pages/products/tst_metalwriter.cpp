@@ -11,9 +11,7 @@ namespace {
 
 void pressOk(QWidget *window)
 {
-    auto *ok = control<QAbstractButton>(window, "cmdOK");
-    QVERIFY(ok);
-    ok->click();
+    testsupport::click(window, "cmdOK");
 }
 
 } // namespace
@@ -26,26 +24,14 @@ private slots:
 
     void okWithoutVarIniWritesEveryDefault_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("point") << QLocale::c();
-        QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France);
+        testsupport::addLocaleRows("defaults.var.ini", "defaults.var.ini");
     }
 
     void okWithoutVarIniWritesEveryDefault()
     {
-        QFETCH(QLocale, locale);
-        QLocale::setDefault(locale);
+        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        pressOk(window);
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("defaults.VAR_MET.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_MET.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("defaults.var.ini")));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("defaults.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_MET.LSP"), ini);
     }
 
     // Stored values come back unchanged, an empty one as its default, a
@@ -54,17 +40,8 @@ private slots:
     void okAfterStoredValuesWritesThemBackAndKeepsTheRestOfVarIni()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        pressOk(window);
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("stored.VAR_MET.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("stored.VAR_MET.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("stored-expected.var.ini")));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored-expected.var.ini"));
+        inst.writeVarIni(fixture("stored.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_MET.LSP"), fixture("stored-expected.var.ini"));
     }
 
     void theDrawingTypeIsWrittenAsZeroOrOne_data()
@@ -179,14 +156,8 @@ private slots:
         QWidget *window = inst.open();
         QVERIFY(window);
         pressOk(window);
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-        QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-        QCOMPARE(QApplication::focusWidget(), control(window, "Text8"));
         QCOMPARE(boxText(window, "Text8"), stored);
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), before);
+        EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text8", -1, before);
     }
 
     void annulerWritesNothing()
@@ -199,8 +170,7 @@ private slots:
         control<TextBox>(window, "Text5")->setBoxText(QStringLiteral("9"));
         control<QAbstractButton>(window, "CmdCancel")->click();
         QVERIFY(inst.ended);
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), before);
+        EXPECT_NOTHING_WRITTEN(inst, before);
     }
 
     // The file carries no write permission bit: refused whoever runs the
@@ -208,23 +178,8 @@ private slots:
     void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
     {
         Installation inst;
-        const QByteArray oldLsp = "(setq xm_co_metal 4) ;ancien\r\n";
-        const QByteArray oldIni = "[Var_metal]\r\nxm_co_metal=4\r\n";
-        testsupport::writeFile(inst.lspPath(), oldLsp);
-        testsupport::writeFile(inst.iniPath(), oldIni);
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        control<TextBox>(window, "Text5")->setBoxText(QStringLiteral("9"));
-        pressOk(window);
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY(forms::loaded(QStringLiteral("CMetalForm")));
-        QCOMPARE(boxText(window, "Text5"), QStringLiteral("9"));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), oldLsp);
-        QCOMPARE(testsupport::readFile(inst.iniPath()), oldIni);
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq xm_co_metal 4) ;ancien\r\n",
+                                     "[Var_metal]\r\nxm_co_metal=4\r\n", "Text5", QStringLiteral("9"), nullptr);
     }
 };
 

@@ -303,13 +303,7 @@ private slots:
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus_data()
     {
-        QTest::addColumn<bool>("comma");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("reported");
-        struct Row { bool comma; const char *box, *typed, *result; bool reported; };
-        const Row rows[] = {
+        testsupport::addRuleRows({
             // what an emptied box gets
             {false, "Text1", "", "0", false},
             {false, "Text2", "", "1.2", false},
@@ -347,41 +341,19 @@ private slots:
             {false, "Text7", "rouge", "rouge", true},
             {false, "Text9", "bleu", "bleu", true},
             {false, "Text10", "abc", "abc", false},
-        };
-        for (const Row &r : rows) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 '%3'").arg(r.comma ? "," : ".", r.box, r.typed)))
-                << r.comma << r.box << r.typed << r.result << r.reported;
-        }
+        });
     }
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus()
     {
-        QFETCH(bool, comma);
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
-        QFETCH(bool, reported);
-        if (comma)
-            QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const testsupport::RuleCase c = testsupport::fetchRuleCase();
         Installation inst;
+        testsupport::MessageBoxRecorder boxes;
         CPrefaForm *window = inst.open();
         QVERIFY(window);
         // The mark's boxes are hidden with the default arrow type.
         window->SelectArrowType(1);
-        auto *b = control<TextBox>(window, box.toLatin1());
-        QVERIFY(enter(window, b));
-        b->setBoxText(typed);
-        testsupport::MessageBoxRecorder boxes;
-        control<QWidget>(window, "cmdOK")->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(b->text(), result);
-        QCOMPARE(boxes.requests.size(), reported ? 1 : 0);
-        if (reported) {
-            QCOMPARE(boxes.requests.first().text, QStringLiteral("E790"));
-            QCOMPARE(boxes.requests.first().title, QStringLiteral("E791"));
-            QCOMPARE(QApplication::focusWidget(), b);
-        }
-        QVERIFY(!inst.ended);
+        EXPECT_RULE_ON_LEAVING(inst, boxes, window, c.box, c.typed, c.result, c.reported, "cmdOK", true);
     }
 
     // Every separator makes an item, the empty ones and the blanks kept; the

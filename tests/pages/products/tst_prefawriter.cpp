@@ -19,40 +19,21 @@ class PrefaWriterTest : public QObject {
     Q_OBJECT
 
 private:
-    static void click(QWidget *window, const char *button)
-    {
-        auto *b = control<QAbstractButton>(window, button);
-        QVERIFY(b);
-        b->click();
-    }
+    static void click(QWidget *window, const char *button) { testsupport::click(window, button); }
 
 private slots:
     void okAtOnceWithoutVarIniWritesEveryDefault_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("ini");
-        QTest::newRow("point") << QLocale::c() << "defaults-point.var.ini";
-        QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France) << "defaults-comma.var.ini";
+        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
     }
 
     void okAtOnceWithoutVarIniWritesEveryDefault()
     {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, ini);
-        QLocale::setDefault(locale);
+        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        testsupport::MessageBoxRecorder boxes;
-        CPrefaForm *window = inst.open();
-        QVERIFY(window);
-        click(window, "cmdOK");
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
         // The AutoLISP file is the same under both formats: AutoLISP reads
         // only "." as the decimal point; var.ini keeps the boxes' texts.
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("defaults.Var_prefa.lsp")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.Var_prefa.lsp"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture(ini.toLatin1())));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture(ini.toLatin1()));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.Var_prefa.lsp"), ini);
     }
 
     // A brand in other letter case, an orientation of 2, arrow type 4 (its
@@ -63,17 +44,8 @@ private slots:
     void storedValuesAreWrittenBackAsTheWindowHoldsThem()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
-        testsupport::MessageBoxRecorder boxes;
-        CPrefaForm *window = inst.open();
-        QVERIFY(window);
-        click(window, "cmdOK");
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("stored.Var_prefa.lsp")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("stored.Var_prefa.lsp"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("stored-expected.var.ini")));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored-expected.var.ini"));
+        inst.writeVarIni(fixture("stored.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.Var_prefa.lsp"), fixture("stored-expected.var.ini"));
     }
 
     // What OK writes is what the next load shows: a vertical orientation, a
@@ -95,10 +67,7 @@ private slots:
         QVERIFY(lsp.contains(QStringLiteral("(setq xf_lg_fl 4.25) ;Longueur de la fl\xe9" "che")));
         QCOMPARE(lsp.last(), QStringLiteral("(setq lst_comm_f (list \"Aucun\" ))"));
 
-        inst.ended = false;
-        forms::resetForTests();
-        forms::setEndHandler([&inst] { inst.ended = true; });
-        window = inst.open();
+        window = inst.reopen();
         QVERIFY(window);
         QVERIFY(!control<QWidget>(window, "Image17(0)")->isHidden());
         QVERIFY(control<QWidget>(window, "Image16(0)")->isHidden());
@@ -146,8 +115,7 @@ private slots:
         control<TextBox>(window, "Text4")->setBoxText(QStringLiteral("5"));
         click(window, button.toLatin1());
         QCOMPARE(inst.ended, button == QStringLiteral("CmdCancel"));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), before);
-        QVERIFY(!QFile::exists(inst.lspPath()));
+        EXPECT_NOTHING_WRITTEN(inst, before);
         if (button == QStringLiteral("Command1")) {
             QVERIFY(!forms::loaded(QStringLiteral("CPrefaForm")));
             QVERIFY(forms::loaded(QStringLiteral("CChoixForm")));
@@ -158,22 +126,9 @@ private slots:
     void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
     {
         Installation inst;
-        inst.writeSection({QStringLiteral("xf_lg_fl=9")});
-        testsupport::writeFile(inst.lspPath(), "(setq old 1)\r\n");
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        const QByteArray ini = testsupport::readFile(inst.iniPath());
-        testsupport::MessageBoxRecorder boxes;
-        CPrefaForm *window = inst.open();
-        QVERIFY(window);
-        control<TextBox>(window, "Text4")->setBoxText(QStringLiteral("5"));
-        click(window, "cmdOK");
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY(!inst.ended);
-        QCOMPARE(forms::loaded(QStringLiteral("CPrefaForm")), window);
-        QCOMPARE(control<TextBox>(window, "Text4")->text(), QStringLiteral("5"));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), QByteArray("(setq old 1)\r\n"));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), ini);
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq old 1)\r\n",
+                                     testsupport::crlfLines({QStringLiteral("[Var_prefa]"), QStringLiteral("xf_lg_fl=9")}),
+                                     "Text4", QStringLiteral("5"), nullptr);
     }
 
     // A visible box that holds no number at OK: the message, its tab and the
@@ -186,12 +141,7 @@ private slots:
         QVERIFY(window);
         control<TextBox>(window, "Text7")->setBoxText(QStringLiteral("rouge"));
         click(window, "cmdOK");
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY(!inst.ended);
-        QCOMPARE(window->tabs()->Tab(), 2);
-        QCOMPARE(QApplication::focusWidget(), control<QWidget>(window, "Text7"));
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QVERIFY(!QFile::exists(inst.iniPath()));
+        EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text7", 2, QByteArray());
     }
 };
 

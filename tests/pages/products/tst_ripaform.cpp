@@ -320,13 +320,7 @@ private slots:
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus_data()
     {
-        QTest::addColumn<bool>("comma");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("reported");
-        struct Row { bool comma; const char *box, *typed, *result; bool reported; };
-        const Row rows[] = {
+        testsupport::addRuleRows({
             {false, "Text1", "", "0", false},
             {false, "Text1", ".5", "0.5", false},
             {true, "Text1", ",5", ",5", false},
@@ -349,45 +343,17 @@ private slots:
             {false, "Text8", "", "1", false},
             {false, "Text8", "-.5", "0.5", false},
             {false, "Text8", "x", "x", true},
-        };
-        for (const Row &r : rows) {
-            QTest::addRow("%s %s '%s'", r.comma ? "comma" : "point", r.box, r.typed)
-                << r.comma << QString::fromUtf8(r.box) << QString::fromUtf8(r.typed)
-                << QString::fromUtf8(r.result) << r.reported;
-        }
+        }, "comma", "point");
     }
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus()
     {
-        QFETCH(bool, comma);
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
-        QFETCH(bool, reported);
-        QLocale::setDefault(comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+        const testsupport::RuleCase c = testsupport::fetchRuleCase();
         Installation inst;
         // An arrow type with mark, so that its boxes Text1 and Text3 show.
         inst.writeSection({QStringLiteral("xr_typ_fl=1")});
         testsupport::MessageBoxRecorder boxes;
-        CRipaForm *window = inst.open();
-        QVERIFY(window);
-        auto *b = window->findChild<TextBox *>(box);
-        QVERIFY(b);
-        showTabOf(window, b);
-        b->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), b);
-        b->setBoxText(typed);
-        control(window, "cmdOK")->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(b->text(), result);
-        QCOMPARE(boxes.requests.size(), reported ? 1 : 0);
-        if (reported) {
-            QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-            QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-            QCOMPARE(QApplication::focusWidget(), b);
-        }
-        QVERIFY(!inst.ended);
+        EXPECT_RULE_ON_LEAVING(inst, boxes, inst.open(), c.box, c.typed, c.result, c.reported, "cmdOK", true);
     }
 
     void theStoredCommentListIsSplitAtEverySemicolon_data()

@@ -13,40 +13,21 @@ class RipaWriterTest : public QObject {
     Q_OBJECT
 
 private:
-    static void pressOk(QWidget *window)
-    {
-        auto *ok = control<QAbstractButton>(window, "cmdOK");
-        QVERIFY(ok);
-        ok->click();
-    }
+    static void pressOk(QWidget *window) { testsupport::click(window, "cmdOK"); }
 
 private slots:
     void okAtOnceWithoutVarIniWritesEveryDefault_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("ini");
-        QTest::newRow("point") << QLocale::c() << "defaults-point.var.ini";
-        QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France) << "defaults-comma.var.ini";
+        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
     }
 
     // The AutoLISP file is the same under both formats: "." is the only
     // decimal separator AutoLISP reads; var.ini keeps the boxes' texts.
     void okAtOnceWithoutVarIniWritesEveryDefault()
     {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, ini);
-        QLocale::setDefault(locale);
+        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        pressOk(window);
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("defaults.VAR_RIPA.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_RIPA.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture(ini.toLatin1())));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture(ini.toLatin1()));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_RIPA.LSP"), ini);
     }
 
     // A foreign key and the other sections stay; "ripad" is not the slab
@@ -57,17 +38,8 @@ private slots:
     void storedValuesAreWrittenBackAsTheWindowHoldsThem()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        pressOk(window);
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("stored.VAR_RIPA.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("stored.VAR_RIPA.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("stored-expected.var.ini")));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored-expected.var.ini"));
+        inst.writeVarIni(fixture("stored.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_RIPA.LSP"), fixture("stored-expected.var.ini"));
     }
 
     void theCommentListIsSavedAndLoadsBackSplit_data()
@@ -160,14 +132,7 @@ private slots:
         QWidget *window = inst.open();
         QVERIFY(window);
         pressOk(window);
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-        QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-        QCOMPARE(control<TabDialog>(window, "SSTab1")->Tab(), 2);
-        QCOMPARE(QApplication::focusWidget(), control(window, "Text7"));
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), oldIni);
+        EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text7", 2, oldIni);
     }
 
     void annulerAndEnterEndTheProgramWithoutWriting_data()
@@ -195,8 +160,7 @@ private slots:
         else
             control<QAbstractButton>(window, "CmdCancel")->click();
         QVERIFY(inst.ended);
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), oldIni);
+        EXPECT_NOTHING_WRITTEN(inst, oldIni);
     }
 
     // The file carries no write permission bit: refused whoever runs the
@@ -204,27 +168,8 @@ private slots:
     void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
     {
         Installation inst;
-        const QByteArray oldLsp = "(setq xr_lg_fl 5) ;ancien\r\n";
-        const QByteArray oldIni = "[Var_ripa]\r\nxr_lg_fl=5\r\n";
-        testsupport::writeFile(inst.lspPath(), oldLsp);
-        testsupport::writeFile(inst.iniPath(), oldIni);
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        auto *box = control<TextBox>(window, "Text4");
-        QVERIFY(box);
-        box->setBoxText(QStringLiteral("7"));
-        pressOk(window);
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY2(boxes.requests[0].text.contains(QStringLiteral("VAR_RIPA.LSP")), qPrintable(boxes.requests[0].text));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), oldLsp);
-        QCOMPARE(testsupport::readFile(inst.iniPath()), oldIni);
-        QVERIFY(forms::loaded(QStringLiteral("CRipaForm")) == window);
-        QVERIFY(window->isVisible());
-        QCOMPARE(box->text(), QStringLiteral("7"));
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq xr_lg_fl 5) ;ancien\r\n",
+                                     "[Var_ripa]\r\nxr_lg_fl=5\r\n", "Text4", QStringLiteral("7"), nullptr);
     }
 };
 

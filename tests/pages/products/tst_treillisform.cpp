@@ -231,13 +231,7 @@ private slots:
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus_data()
     {
-        QTest::addColumn<bool>("comma");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("reported");
-        struct Row { bool comma; const char *box, *typed, *result; bool reported; };
-        const Row rows[] = {
+        testsupport::addRuleRows({
             {false, "Text1", "", "30", false},
             {false, "Text2", "", "50", false},
             {false, "Text3", "", "1", false},
@@ -251,45 +245,15 @@ private slots:
             {false, "Text1", "9999", "9999", false},
             {false, "Text1", "abc", "abc", true},
             {false, "Text3", "  ", "  ", true},
-        };
-        for (const Row &r : rows)
-            QTest::addRow("%s %s '%s'", r.comma ? "," : ".", r.box, r.typed)
-                << r.comma << r.box << r.typed << r.result << r.reported;
+        });
     }
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus()
     {
-        QFETCH(bool, comma);
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
-        QFETCH(bool, reported);
-        QLocale::setDefault(comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+        const testsupport::RuleCase c = testsupport::fetchRuleCase();
         Installation inst;
         testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        auto *b = control<TextBox>(window, box.toLatin1());
-        auto *tabs = control<TabDialog>(window, "SSTab1");
-        tabs->setTab(tabs->tabOf(b));
-        b->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), b);
-        QCOMPARE(b->selectedText(), b->text());
-        b->setBoxText(typed);
-        control(window, "cmdOK")->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(b->text(), result);
-        QVERIFY(!inst.ended);
-        if (reported) {
-            QCOMPARE(boxes.requests.size(), 1);
-            QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-            QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-            QCOMPARE(QApplication::focusWidget(), b);
-        } else {
-            QVERIFY(boxes.requests.isEmpty());
-            QCOMPARE(QApplication::focusWidget(), control(window, "cmdOK"));
-        }
+        EXPECT_RULE_ON_LEAVING(inst, boxes, inst.open(), c.box, c.typed, c.result, c.reported, "cmdOK", true);
     }
 
     void choisirGoesBackToTheMenuAndTheWindowLoadsAfreshNextTime()

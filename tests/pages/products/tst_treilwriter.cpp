@@ -42,24 +42,14 @@ class TreilWriterTest : public QObject {
 private slots:
     void okWithoutVarIniWritesEveryDefault_data()
     {
-        QTest::addColumn<bool>("comma");
-        QTest::newRow("point") << false;
-        QTest::newRow("comma") << true;
+        testsupport::addLocaleRows("defaults.var.ini", "defaults.var.ini");
     }
 
     void okWithoutVarIniWritesEveryDefault()
     {
-        QFETCH(bool, comma);
-        QLocale::setDefault(comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        click(window, "cmdOK");
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_TREI.LSP"));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("defaults.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_TREI.LSP"), ini);
     }
 
     // A key of its own and the other sections survive; an empty value is
@@ -67,13 +57,8 @@ private slots:
     void storedValuesAreWrittenBackAsTheWindowHoldsThem()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        click(window, "cmdOK");
-        QVERIFY(inst.ended);
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("stored.VAR_TREI.LSP"));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored-expected.var.ini"));
+        inst.writeVarIni(fixture("stored.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_TREI.LSP"), fixture("stored-expected.var.ini"));
     }
 
     void aSecondOkWithoutChangeWritesTheMeshTypeOnce()
@@ -83,10 +68,7 @@ private slots:
         QVERIFY(window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
-        forms::resetForTests();
-        inst.ended = false;
-        forms::setEndHandler([&inst] { inst.ended = true; });
-        window = inst.open();
+        window = inst.reopen();
         QVERIFY(window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
@@ -215,13 +197,7 @@ private slots:
         auto *box = control<TextBox>(window, "Text2");
         box->setBoxText(QStringLiteral("abc"));
         click(window, "cmdOK");
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-        QCOMPARE(control<TabDialog>(window, "SSTab1")->Tab(), 1);
-        QCOMPARE(QApplication::focusWidget(), box);
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QVERIFY(!QFile::exists(inst.iniPath()));
+        EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text2", 1, QByteArray());
     }
 
     void annulerWritesNothing()
@@ -233,32 +209,14 @@ private slots:
         control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("99"));
         click(window, "CmdCancel");
         QVERIFY(inst.ended);
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored.var.ini"));
+        EXPECT_NOTHING_WRITTEN(inst, fixture("stored.var.ini"));
     }
 
     void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
     {
         Installation inst;
-        const QByteArray oldLsp = "(setq rec_min_trans 10) ;ancien\r\n";
-        const QByteArray oldIni = "[Var_treil]\r\nrec_min_trans=10\r\n";
-        testsupport::writeFile(inst.lspPath(), oldLsp);
-        testsupport::writeFile(inst.iniPath(), oldIni);
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        auto *box = control<TextBox>(window, "Text1");
-        box->setBoxText(QStringLiteral("25"));
-        click(window, "cmdOK");
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY2(boxes.requests[0].text.contains(QStringLiteral("VAR_TREI.LSP")), qPrintable(boxes.requests[0].text));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), oldLsp);
-        QCOMPARE(testsupport::readFile(inst.iniPath()), oldIni);
-        QCOMPARE(forms::loaded(QStringLiteral("CTreillisForm")), window);
-        QCOMPARE(box->text(), QStringLiteral("25"));
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq rec_min_trans 10) ;ancien\r\n",
+                                     "[Var_treil]\r\nrec_min_trans=10\r\n", "Text1", QStringLiteral("25"), nullptr);
     }
 };
 

@@ -1,13 +1,10 @@
-// A scratch installation for the tests of the rebar window's OK and field
-// rules: quorva.ini in a Windows folder, the add-on folder with a catalogue
-// whose line n reads "E<n>", and the user's folder for var.ini and
-// VAR_ARM.LSP.
+// The rebar window's installation (see installation.h) and its fixtures.
 #pragma once
 
-#include "testsupport.h"
+#include "installation.h"
 
+#include "pages/rebar/armatureform.h"
 #include "shell/catalogue.h"
-#include "shell/forms.h"
 #include "shell/paths.h"
 #include "shell/startup.h"
 
@@ -15,81 +12,24 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 namespace armtest {
 
-// A host path as the program writes it in its settings: /tmp/a/b -> \tmp\a\b.
-inline QString windowsForm(const QString &hostPath)
-{
-    return QString(hostPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
+inline constexpr testsupport::Page kPage{"CArmatureForm", "VAR_ARM.LSP", "Var_arm"};
 
-struct Installation {
-    QTemporaryDir dir;
-    bool ended = false;
-
-    QString user() const { return dir.path() + QStringLiteral("/vars/dupont"); }
-    QString lspPath() const { return user() + QStringLiteral("/VAR_ARM.LSP"); }
-    QString iniPath() const { return user() + QStringLiteral("/var.ini"); }
-
-    Installation()
-    {
-        const QString root = dir.path();
-        QDir().mkpath(root + QStringLiteral("/Windows"));
-        QDir().mkpath(root + QStringLiteral("/quorva/Lang"));
-        QDir().mkpath(user());
-        testsupport::writeFile(root + QStringLiteral("/Windows/quorva.ini"),
-                               testsupport::crlfLines({
-                                   QStringLiteral("[Chemins]"),
-                                   QStringLiteral("Quorva=") + windowsForm(root + QStringLiteral("/quorva")),
-                                   QStringLiteral("Variables=") + windowsForm(root + QStringLiteral("/vars")),
-                                   QStringLiteral("[Users]"),
-                                   QStringLiteral("actuel=dupont"),
-                               }));
-        QStringList catalogue;
-        for (int n = 1; n <= 2000; ++n)
-            catalogue << QStringLiteral("0000 E%1").arg(n);
-        testsupport::writeFile(root + QStringLiteral("/quorva/Lang/QuorvaMsg_FRA.txt"),
-                               testsupport::crlfLines(catalogue));
-        qputenv("WINDIR", windowsForm(root + QStringLiteral("/Windows")).toLocal8Bit());
-        forms::resetForTests();
-        registerForms();
-        ReadPathSettings();
-        x_lang = QStringLiteral("FRA");
-        LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
-        forms::setEndHandler([this] { ended = true; });
-    }
-
-    ~Installation()
-    {
-        forms::resetForTests();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    // Shows the rebar window and makes it the active window.
-    QWidget *open()
-    {
-        QWidget *window = forms::show(QStringLiteral("CArmatureForm"));
-        if (!window)
-            return nullptr;
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window))
-            return nullptr;
-        return window;
-    }
+struct Installation : testsupport::PageInstallation<CArmatureForm> {
+    Installation() : PageInstallation(kPage) {}
 };
 
-template <class T = QWidget> T *control(QWidget *window, const char *name)
-{
-    return window->findChild<T *>(QString::fromUtf8(name));
-}
+using testsupport::control;
+using testsupport::enter;
+using testsupport::lines;
 
 inline QByteArray fixture(const char *name)
 {
-    return testsupport::readFile(QStringLiteral(QUORVA_TEST_DATA "/rebar/") + QString::fromUtf8(name));
+    return testsupport::dataFile("rebar", name);
 }
 
 } // namespace armtest

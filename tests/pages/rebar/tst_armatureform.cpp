@@ -13,7 +13,6 @@ using namespace armfixture;
 class TestArmatureForm : public QObject {
     Q_OBJECT
 
-    bool ended = false;
     std::unique_ptr<Installation> inst;
 
     QWidget *ctl(CArmatureForm *f, const QString &name) { return f->control(name); }
@@ -27,11 +26,10 @@ private slots:
 
     void init()
     {
-        fillCatalogue();
         QLocale::setDefault(QLocale::c());
         inst = std::make_unique<Installation>();
-        ended = false;
-        forms::setEndHandler([this] { ended = true; });
+        // The folders the window names, as a user's installation spells them.
+        QuorvaDir = QStringLiteral("C:\\Quorva");
         CommonDialog::setScript({});
     }
 
@@ -40,11 +38,12 @@ private slots:
         CommonDialog::setScript({});
         forms::resetForTests();
         QCoreApplication::processEvents();
+        inst.reset();
     }
 
     void loadCaptionsTheTitlesTheButtonsAndTabZeroOnly()
     {
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("E453"));
         const int titles[] = {715, 807, 387, 388, 448, 808, 809, 420, 704};
@@ -110,7 +109,7 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QStringList, expected);
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         if (tab == 0)
             clickTab(f, 3);
         clickTab(f, tab);
@@ -128,7 +127,7 @@ private slots:
     void layerLabelsFollowTheSelectedAlphabet()
     {
         inst->writeSection({"alpha_napbar=0"});
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         const QStringList arabic = CArmatureForm::layerLabels(false);
         const char *const labels[] = {"Label20", "Label21", "Label22", "Label23"};
         for (int i = 0; i < 4; ++i)
@@ -161,7 +160,7 @@ private slots:
         QFETCH(QString, sep);
         QLocale::setDefault(locale);
         QuorvaDir = QStringLiteral("D:\\Quorva");
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         const QStringList expected = {
             "Text2=20", "Text3=2" + sep + "5", "Text10=1" + sep + "5", "Text15=2" + sep + "8",
             "Text14=0" + sep + "2", "Text18=2" + sep + "5", "Text20=1" + sep + "8", "Text1=20",
@@ -247,7 +246,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, expected);
         inst->writeSection({line});
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         QCOMPARE(state(ctl(f, control)), expected);
     }
 
@@ -265,7 +264,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QStringList, entries);
         inst->writeSection({"lst_comm_a=" + value});
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         QCOMPARE(items(f->control<QComboBox>(QStringLiteral("LstModif1"))), entries);
     }
 
@@ -276,7 +275,7 @@ private slots:
             longList << QStringLiteral("Comment%1").arg(i, 2, 10, QLatin1Char('0'));
         const QString longText(300, QLatin1Char('x'));
         inst->writeSection({"lst_comm_a=" + longList.join(';'), "x_nZoneA=" + longText}, "Var_Arm");
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         QCOMPARE(items(f->control<QComboBox>(QStringLiteral("LstModif1"))), longList);
         QCOMPARE(state(ctl(f, "Text29")), longText.left(254));
     }
@@ -284,7 +283,7 @@ private slots:
     void anEmptyQuorvaDirGivesTheBarFolderAlone()
     {
         QuorvaDir.clear();
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         QCOMPARE(state(ctl(f, "Label14")), QStringLiteral("\\Barres"));
     }
 
@@ -304,7 +303,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, title);
         QFETCH(QString, filter);
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         clickTab(f, 8);
         const QString before = state(ctl(f, box));
         CommonDialog seen;
@@ -330,7 +329,7 @@ private slots:
 
     void parcourirNamesTheFileEvenAfterCancel()
     {
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         testsupport::MessageBoxRecorder boxes;
         QString title;
         CommonDialog::setScript([&](CommonDialog &d) {
@@ -361,14 +360,14 @@ private slots:
     void choisirReturnsToTheMenuAndTheNextShowLoadsAfresh()
     {
         inst->writeSection({"epai_dalle=30"});
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         f->control<TextBox>(QStringLiteral("Text2"))->setText(QStringLiteral("99"));
         QTest::mouseClick(ctl(f, "Command2"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!forms::loaded(QStringLiteral("CArmatureForm")));
         Form *menu = forms::loaded(QStringLiteral("CChoixForm"));
         QVERIFY(menu && menu->isVisible());
-        QVERIFY(!ended);
+        QVERIFY(!inst->ended);
 
         inst->writeSection({"epai_dalle=40"});
         QTest::mouseClick(menu->control(QStringLiteral("CmdChoixArm")), Qt::LeftButton);
@@ -377,31 +376,31 @@ private slots:
         QVERIFY(again);
         QCOMPARE(state(again->control(QStringLiteral("Text2"))), QStringLiteral("40"));
         QCOMPARE(again->tabs()->Tab(), 0);
-        QVERIFY(!ended);
+        QVERIFY(!inst->ended);
     }
 
     void aProposOpensBesideAndAnnulerEndsWithoutWriting()
     {
         inst->writeSection({"epai_dalle=30"});
-        const QByteArray before = testsupport::readFile(inst->varIni());
-        CArmatureForm *f = showArm();
+        const QByteArray before = testsupport::readFile(inst->iniPath());
+        CArmatureForm *f = inst->open();
         QTest::mouseClick(ctl(f, "cmdAbout"), Qt::LeftButton);
         QVERIFY(forms::loaded(QStringLiteral("CAboutForm")));
         QVERIFY(forms::loaded(QStringLiteral("CArmatureForm")));
-        QVERIFY(!ended);
+        QVERIFY(!inst->ended);
         f->control<TextBox>(QStringLiteral("Text2"))->setText(QStringLiteral("99"));
         QTest::mouseClick(ctl(f, "CmdCancel"), Qt::LeftButton);
-        QVERIFY(ended);
-        QCOMPARE(testsupport::readFile(inst->varIni()), before);
-        QVERIFY(!QFile::exists(inst->userFolder() + QStringLiteral("/VAR_ARM.LSP")));
+        QVERIFY(inst->ended);
+        QCOMPARE(testsupport::readFile(inst->iniPath()), before);
+        QVERIFY(!QFile::exists(inst->lspPath()));
     }
 
     void escapePressesNothingAndEnterPressesOk()
     {
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         ctl(f, "Text2")->setFocus();
         QTest::keyClick(ctl(f, "Text2"), Qt::Key_Escape);
-        QVERIFY(!ended);
+        QVERIFY(!inst->ended);
         QVERIFY(forms::loaded(QStringLiteral("CArmatureForm")));
         QCOMPARE(f->defaultButton(), f->control<QAbstractButton>(QStringLiteral("cmdOK")));
     }
@@ -415,7 +414,7 @@ private slots:
         for (const char *lang : {"FRA", "DEU", "ENG", "ITA"}) {
             x_lang = QString::fromLatin1(lang);
             QVERIFY(LoadLegends(QStringLiteral(QUORVA_SAMPLE_LANG)) > 0);
-            CArmatureForm *f = showArm();
+            CArmatureForm *f = inst->open();
             for (int tab = 0; tab < 9; ++tab) {
                 clickTab(f, tab);
                 QVERIFY(f->grab().save(QStringLiteral("%1/rebar-%2-tab%3.png").arg(out, x_lang).arg(tab)));

@@ -11,7 +11,6 @@ using namespace armfixture;
 class TestArmAuto : public QObject {
     Q_OBJECT
 
-    bool ended = false;
     std::unique_ptr<Installation> inst;
 
     CArmAutoForm *openFromMenu()
@@ -43,16 +42,14 @@ private slots:
 
     void init()
     {
-        fillCatalogue();
         inst = std::make_unique<Installation>();
-        ended = false;
-        forms::setEndHandler([this] { ended = true; });
     }
 
     void cleanup()
     {
         forms::resetForTests();
         QCoreApplication::processEvents();
+        inst.reset();
     }
 
     void theMenuClosesAndTheDialogOpensWithItsDesign()
@@ -60,7 +57,7 @@ private slots:
         CArmAutoForm *f = openFromMenu();
         QVERIFY(f);
         QVERIFY(!forms::loaded(QStringLiteral("CChoixForm")));
-        QVERIFY(!ended);
+        QVERIFY(!inst->ended);
         QCOMPARE(f->windowTitle(), QStringLiteral("    'Sauve dans le fichier Lisp"));
         const QStringList expected = {
             "Text1=01_01", "Text2=3.0", "Text3=2.5", "Text4=2.5", "Text5=20", "Text6=", "Text7=",
@@ -116,14 +113,14 @@ private slots:
         QCOMPARE(f->control(QStringLiteral("Line21"))->geometry(), bar);
         QTest::mouseClick(f->control(QStringLiteral("Command7")), Qt::LeftButton);
         QCOMPARE(text(f, "Text1"), QStringLiteral("02_01"));
-        QVERIFY(!ended);
+        QVERIFY(!inst->ended);
     }
 
     void sortirEndsWithoutWriting()
     {
         CArmAutoForm *f = openFromMenu();
         QTest::mouseClick(f->control(QStringLiteral("Command6")), Qt::LeftButton);
-        QVERIFY(ended);
+        QVERIFY(inst->ended);
         QCOMPARE(QDir(inst->userFolder()).entryList(QDir::Files), QStringList());
     }
 
@@ -131,7 +128,7 @@ private slots:
     {
         CArmAutoForm *f = openFromMenu();
         f->close();
-        QTRY_VERIFY(ended);
+        QTRY_VERIFY(inst->ended);
     }
 
     void rendersForALookAtTheCaptions()

@@ -18,21 +18,6 @@ TabDialog *tabsOf(QWidget *window)
     return control<TabDialog>(window, "SSTab1");
 }
 
-// Makes the tab of `box` current and gives the box the focus, as a click on
-// the tab and then on the box would.
-bool enter(QWidget *window, TextBox *box)
-{
-    TabDialog *tabs = tabsOf(window);
-    if (!tabs)
-        return false;
-    const int tab = tabs->tabOf(box);
-    if (tab >= 0 && tab != tabs->Tab())
-        tabs->setTab(tab);
-    box->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    return QApplication::focusWidget() == box;
-}
-
 // Leaves the box for the OK button, which a focus move alone does not press.
 void leave(QWidget *window)
 {
@@ -48,13 +33,7 @@ class ArmRulesTest : public QObject {
 private slots:
     void eachBoxAppliesItsRuleWhenItLosesTheFocus_data()
     {
-        QTest::addColumn<bool>("comma");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("reported");
-        struct Row { bool comma; const char *box, *typed, *result; bool reported; };
-        const Row rows[] = {
+        testsupport::addRuleRows({
             // real boxes: default, leading point, sign
             {false, "Text1", "", "20", false},
             {false, "Text1", ".5", "0.5", false},
@@ -140,41 +119,15 @@ private slots:
             {false, "Text37", "", "4", false},
             {false, "Text38", "", "Liste de fers.dwt", false},
             {false, "Text39", "", "Lst_Logo_Quorva.dwg", false},
-        };
-        for (const Row &r : rows)
-            QTest::addRow("%s %s '%s'", r.comma ? "," : ".", r.box, r.typed)
-                << r.comma << r.box << r.typed << r.result << r.reported;
+        });
     }
 
     void eachBoxAppliesItsRuleWhenItLosesTheFocus()
     {
-        QFETCH(bool, comma);
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
-        QFETCH(bool, reported);
-        QLocale::setDefault(comma ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+        const testsupport::RuleCase c = testsupport::fetchRuleCase();
         Installation inst;
         testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        auto *b = control<TextBox>(window, box.toLatin1());
-        QVERIFY(b);
-        QVERIFY(enter(window, b));
-        QCOMPARE(b->selectedText(), b->text());  // whole text selected on entry
-        b->setBoxText(typed);
-        leave(window);
-        QCOMPARE(b->text(), result);
-        if (reported) {
-            QCOMPARE(boxes.requests.size(), 1);
-            QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-            QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-            QCOMPARE(QApplication::focusWidget(), b);
-            QCOMPARE(b->selectedText(), b->text());
-        } else {
-            QVERIFY(boxes.requests.isEmpty());
-            QCOMPARE(QApplication::focusWidget(), control(window, "cmdOK"));
-        }
+        EXPECT_RULE_ON_LEAVING(inst, boxes, inst.open(), c.box, c.typed, c.result, c.reported, "cmdOK", true);
     }
 
     void theDisabledBoxesHaveNoRuleAndEveryOtherBoxHasOne()
@@ -313,11 +266,7 @@ private slots:
         QVERIFY(enter(window, b));
         b->setBoxText(QStringLiteral("bleu"));
         QTest::keyClick(b, Qt::Key_Return);
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY(!inst.ended);
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QVERIFY(!QFile::exists(inst.iniPath()));
-        QCOMPARE(QApplication::focusWidget(), b);
+        EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text13", -1, QByteArray());
         QCOMPARE(b->text(), QStringLiteral("bleu"));
     }
 };

@@ -22,20 +22,7 @@ class ArmWriterTest : public QObject {
     Q_OBJECT
 
 private:
-    static void pressOk(QWidget *window)
-    {
-        auto *ok = control<QAbstractButton>(window, "cmdOK");
-        QVERIFY(ok);
-        ok->click();
-    }
-
-    static QStringList lines(const QByteArray &bytes)
-    {
-        QStringList out = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-        if (!out.isEmpty() && out.last().isEmpty())
-            out.removeLast();
-        return out;
-    }
+    static void pressOk(QWidget *window) { testsupport::click(window, "cmdOK"); }
 
 private:
     // The controls the line table reads, without the window: boxes, options,
@@ -117,11 +104,11 @@ private slots:
         QByteArray lsp;
         for (const QString &line : out.lines)
             lsp += ansi::encode(line) + "\r\n";
-        QCOMPARE(lines(lsp), lines(fixture("defaults.VAR_ARM.LSP")));
+        COMPARE_GOLDEN(lsp, fixture("defaults.VAR_ARM.LSP"));
         QByteArray ini = "[Var_Arm]\r\n";
         for (const auto &[key, value] : out.writes)
             ini += ansi::encode(key + QLatin1Char('=') + value) + "\r\n";
-        QCOMPARE(ini, fixture("defaults-point.var.ini"));
+        COMPARE_GOLDEN(ini, fixture("defaults-point.var.ini"));
     }
 
     // Several visible selected pictures of one picker (a stored value none
@@ -142,30 +129,16 @@ private slots:
 
     void okAtOnceWithoutVarIniWritesEveryDefault_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("ini");
-        QTest::newRow("point") << QLocale::c() << "defaults-point.var.ini";
-        QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France) << "defaults-comma.var.ini";
+        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
     }
 
     void okAtOnceWithoutVarIniWritesEveryDefault()
     {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, ini);
-        QLocale::setDefault(locale);
+        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        pressOk(window);
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
         // The AutoLISP file is the same under both formats: "." is the only
         // decimal separator AutoLISP reads.
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("defaults.VAR_ARM.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_ARM.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture(ini.toLatin1())));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture(ini.toLatin1()));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_ARM.LSP"), ini);
     }
 
     // Backslashed paths, a quote and a backslash in a quoted box, a list with
@@ -175,17 +148,8 @@ private slots:
     void storedValuesAreWrittenBackAsTheWindowHoldsThem()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        pressOk(window);
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(inst.ended);
-        QCOMPARE(lines(testsupport::readFile(inst.lspPath())), lines(fixture("stored.VAR_ARM.LSP")));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("stored.VAR_ARM.LSP"));
-        QCOMPARE(lines(testsupport::readFile(inst.iniPath())), lines(fixture("stored-expected.var.ini")));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("stored-expected.var.ini"));
+        inst.writeVarIni(fixture("stored.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_ARM.LSP"), fixture("stored-expected.var.ini"));
     }
 
     void anEmptyListIsSavedAsAucunAndTheListThenHoldsIt()
@@ -251,16 +215,7 @@ private slots:
         QWidget *window = inst.open();
         QVERIFY(window);
         pressOk(window);
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(boxes.requests[0].text, QStringLiteral("E790"));
-        QCOMPARE(boxes.requests[0].title, QStringLiteral("E791"));
-        auto *tabs = control<TabDialog>(window, "SSTab1");
-        QVERIFY(tabs);
-        QCOMPARE(tabs->Tab(), 5);
-        QCOMPARE(QApplication::focusWidget(), control(window, "Text21"));
-        QVERIFY(!QFile::exists(inst.lspPath()));
-        QCOMPARE(testsupport::readFile(inst.iniPath()), QByteArray("[Var_arm]\r\nx_color_ra=rouge\r\n"));
+        EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text21", 5, QByteArray("[Var_arm]\r\nx_color_ra=rouge\r\n"));
     }
 
     // The file carries no write permission bit: refused whoever runs the
@@ -268,28 +223,8 @@ private slots:
     void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
     {
         Installation inst;
-        const QByteArray oldLsp = "(setq x_ec_def \"15\") ;ancien\r\n";
-        const QByteArray oldIni = "[Var_arm]\r\nx_ec_def=15\r\n";
-        testsupport::writeFile(inst.lspPath(), oldLsp);
-        testsupport::writeFile(inst.iniPath(), oldIni);
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        testsupport::MessageBoxRecorder boxes;
-        QWidget *window = inst.open();
-        QVERIFY(window);
-        auto *box = control<TextBox>(window, "Text1");
-        QVERIFY(box);
-        box->setBoxText(QStringLiteral("25"));
-        pressOk(window);
-        QVERIFY(!inst.ended);
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY2(boxes.requests[0].text.contains(QStringLiteral("VAR_ARM.LSP")),
-                 qPrintable(boxes.requests[0].text));
-        QCOMPARE(testsupport::readFile(inst.lspPath()), oldLsp);
-        QCOMPARE(testsupport::readFile(inst.iniPath()), oldIni);
-        QVERIFY(forms::loaded(QStringLiteral("CArmatureForm")) == window);
-        QVERIFY(window->isVisible());
-        QCOMPARE(box->text(), QStringLiteral("25"));
-        QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq x_ec_def \"15\") ;ancien\r\n",
+                                     "[Var_arm]\r\nx_ec_def=15\r\n", "Text1", QStringLiteral("25"), nullptr);
     }
 };
 

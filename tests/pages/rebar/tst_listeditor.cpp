@@ -21,7 +21,7 @@ class TestListEditor : public QObject {
     void open(const QStringList &lines)
     {
         inst->writeSection(lines);
-        f = showArm();
+        f = inst->open();
         QVERIFY(f);
         clickTab(f, 6);
     }
@@ -52,16 +52,15 @@ private slots:
 
     void init()
     {
-        fillCatalogue();
         QLocale::setDefault(QLocale::c());
         inst = std::make_unique<Installation>();
-        forms::setEndHandler([] {});
     }
 
     void cleanup()
     {
         forms::resetForTests();
         QCoreApplication::processEvents();
+        inst.reset();
     }
 
     void effacerRemovesThePickedEntryAndSelectsTheFirst()

@@ -91,16 +91,15 @@ private slots:
 
     void init()
     {
-        fillCatalogue();
         QLocale::setDefault(QLocale::c());
         inst = std::make_unique<Installation>();
-        forms::setEndHandler([] {});
     }
 
     void cleanup()
     {
         forms::resetForTests();
         QCoreApplication::processEvents();
+        inst.reset();
     }
 
     void aStoredValueGivesItsPairAndSketch_data()
@@ -151,7 +150,7 @@ private slots:
         QFETCH(QString, pair);
         QFETCH(QStringList, shown);
         inst->writeSection({key + '=' + value});
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         QCOMPARE(f->tabs()->Tab(), 0);  // read from another tab than the picker's
         verifyState(f, key, pair, shown);
         if (key == QLatin1String("x_typ_fl")) {
@@ -192,7 +191,7 @@ private slots:
         QFETCH(QString, pair);
         QFETCH(QStringList, shown);
         inst->writeSection({key + '=' + stored});
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         clickTab(f, info(key).tab);
         QWidget *picture = f->control(clicked);
         QVERIFY(picture->isVisible());
@@ -206,7 +205,7 @@ private slots:
     void hiddenBoxesKeepTheirText()
     {
         inst->writeSection({"x_typ_fl=4", "x_ep_bfl=0.7", "x_la_bfl=8"});
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         QVERIFY(!visibleProperty(f->control("Text9")));
         QCOMPARE(state(f->control("Text9")), QStringLiteral("0.7"));
         QCOMPARE(state(f->control("Text11")), QStringLiteral("8"));
@@ -217,7 +216,7 @@ private slots:
 
     void everyPictureIsDrawnWithItsGreyedTwin()
     {
-        CArmatureForm *f = showArm();
+        CArmatureForm *f = inst->open();
         for (int pair = 1; pair <= 17; ++pair) {
             auto *on = qobject_cast<PictureControl *>(f->control(QStringLiteral("Image%1(0)").arg(pair)));
             auto *off = qobject_cast<PictureControl *>(f->control(QStringLiteral("Image%1(1)").arg(pair)));

@@ -71,6 +71,15 @@ QFont fittingFont(const QFont &design, const std::function<bool(const QFont &)> 
 
 } // namespace
 
+QFont captionFont(const QFont &design, const QString &text, int room, int flags)
+{
+    if (text.isEmpty())
+        return design;
+    return fittingFont(design, [&](const QFont &font) {
+        return QFontMetrics(font).size(flags, text).width() <= room;
+    });
+}
+
 void fitButtonCaption(QPushButton *button)
 {
     if (!button)

@@ -3,6 +3,9 @@
 // wide draws it in a smaller size of its own font rather than cutting it.
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 class QPushButton;
 class TabDialog;
 class QWidget;
@@ -19,3 +22,9 @@ void fitButtonCaptions(QWidget *window);
 // font for all of them, the largest in which every title fits its tab.
 // Call it again after changing a title.
 void fitTabCaptions(TabDialog *tabs);
+
+// The font in which `text` (drawn with the text `flags`, e.g.
+// Qt::TextShowMnemonic) fits `room` pixels: `design` when it already does,
+// otherwise the largest smaller or narrower cut of it that does, down to the
+// same floor as the buttons; `design` when none does.
+QFont captionFont(const QFont &design, const QString &text, int room, int flags = 0);

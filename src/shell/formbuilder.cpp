@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "shell/catalogue.h"
 #include "shell/forms.h"
+#include "shell/framebox.h"
 #include "shell/pictures.h"
 
 #include <QButtonGroup>
@@ -73,7 +74,7 @@ QWidget *create(const ControlRow &row, QWidget *parent)
         return l;
     }
     case Ctl::Frame:
-        return new QGroupBox(text, parent);
+        return new FrameBox(text, parent);
     case Ctl::Option: {
         auto *o = new QRadioButton(text, parent);
         if (QButtonGroup *g = tabGroup(parent))
@@ -98,6 +99,10 @@ QWidget *create(const ControlRow &row, QWidget *parent)
     case Ctl::Combo: {
         auto *c = new QComboBox(parent);
         c->setEditable(true);
+        // The edit field is an ANSI box too: a pasted line break or a
+        // character outside the code page would go into var.ini and the
+        // AutoLISP file as it is and break their lines.
+        c->setLineEdit(new TextBox(c));
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setEditText(text);
         return c;

@@ -1,8 +1,10 @@
 #include "shell/pictures.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -38,6 +40,47 @@ void paint(const QString &name, QPainter &p, const QRectF &r)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     (*it)(p, r);
+    p.restore();
+}
+
+QTransform stretchedGrid(const QRectF &r, qreal gridW, qreal gridH)
+{
+    QTransform t;
+    t.translate(r.left(), r.top());
+    t.scale(r.width() / gridW, r.height() / gridH);
+    return t;
+}
+
+QTransform centredGrid(const QRectF &r, qreal grid, qreal largest)
+{
+    const qreal side = qMin(qMin(r.width(), r.height()), largest);
+    QTransform t;
+    t.translate(r.center().x() - side / 2, r.center().y() - side / 2);
+    t.scale(side / grid, side / grid);
+    return t;
+}
+
+void paintOnButtonFace(QPainter &p, const QRectF &r, const QTransform &grid, bool embossed,
+                       const Ink &symbol)
+{
+    const QPalette palette = QGuiApplication::palette();
+    p.fillRect(r, palette.color(QPalette::Button));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setWorldTransform(grid, true);
+    if (embossed) {
+        p.save();
+        p.translate(1, 1);
+        symbol(p, palette.color(QPalette::Light));
+        p.restore();
+        p.save();
+        symbol(p, palette.color(QPalette::Dark));
+        p.restore();
+    } else {
+        p.save();
+        symbol(p, Qt::black);
+        p.restore();
+    }
     p.restore();
 }
 

@@ -2,7 +2,9 @@
 // scale: each picture is a painter function registered under a name.
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +20,23 @@ void registerAlias(const QString &name, const QString &target);
 bool has(const QString &name);
 // Paints the named picture into `r`; an unknown name paints nothing.
 void paint(const QString &name, QPainter &p, const QRectF &r);
+
+// The symbol pictures of the pickers: a symbol drawn in one colour on the
+// grid of its design, placed on a button face.
+using Ink = std::function<void(QPainter &, const QColor &)>;
+
+// The grid of gridW x gridH design pixels stretched over `r`.
+QTransform stretchedGrid(const QRectF &r, qreal gridW, qreal gridH);
+// A square grid of `grid` design pixels over the largest centred square of
+// `r`, no larger than `largest` pixels.
+QTransform centredGrid(const QRectF &r, qreal grid, qreal largest = 1e9);
+
+// Fills `r` with the button face and draws `symbol` through `grid`: in black,
+// or embossed as the platform draws a disabled picture (in the shadow grey
+// over a light copy one design pixel down and to the right), which is how a
+// picker shows the symbols offered for clicking.
+void paintOnButtonFace(QPainter &p, const QRectF &r, const QTransform &grid, bool embossed,
+                       const Ink &symbol);
 
 } // namespace pictures
 

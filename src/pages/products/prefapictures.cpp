@@ -3,9 +3,7 @@
 #include "pages/rebar/armpictures.h"
 #include "shell/pictures.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <functional>
 
 namespace prefapictures {
@@ -28,26 +26,7 @@ Symbol rebarSymbol(int pair)
 
 void paintSymbol(QPainter &p, const QRectF &r, const Symbol &symbol, bool embossed)
 {
-    const QPalette palette = QGuiApplication::palette();
-    p.fillRect(r, palette.color(QPalette::Button));
-    const qreal side = qMin(r.width(), r.height());
-    p.save();
-    p.translate(r.center() - QPointF(side / 2, side / 2));
-    p.scale(side / kGrid, side / kGrid);
-    if (embossed) {
-        // As a disabled symbol: a white shadow one grid pixel down and right
-        // under the symbol in the shadow grey.
-        p.save();
-        p.translate(1, 1);
-        symbol(p, palette.color(QPalette::Light));
-        p.restore();
-        p.save();
-        symbol(p, palette.color(QPalette::Dark));
-        p.restore();
-    } else {
-        symbol(p, Qt::black);
-    }
-    p.restore();
+    pictures::paintOnButtonFace(p, r, pictures::centredGrid(r, kGrid), embossed, symbol);
 }
 
 void add(const QString &symbolName, const Symbol &symbol)

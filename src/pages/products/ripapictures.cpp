@@ -3,9 +3,7 @@
 #include "pages/rebar/armpictures.h"
 #include "shell/pictures.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 namespace ripapictures {
 namespace {
@@ -33,24 +31,8 @@ void block(QPainter &p, bool converging, const QColor &ink)
 
 void paintBlock(QPainter &p, const QRectF &r, bool converging, bool embossed)
 {
-    const QPalette palette = QGuiApplication::palette();
-    p.fillRect(r, palette.color(QPalette::Button));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(r.topLeft());
-    p.scale(r.width() / kGridW, r.height() / kGridH);
-    if (embossed) {
-        // As a disabled symbol: a light shadow one grid pixel down and right
-        // under the drawing in the shadow grey.
-        p.save();
-        p.translate(1, 1);
-        block(p, converging, palette.color(QPalette::Light));
-        p.restore();
-        block(p, converging, palette.color(QPalette::Dark));
-    } else {
-        block(p, converging, Qt::black);
-    }
-    p.restore();
+    pictures::paintOnButtonFace(p, r, pictures::stretchedGrid(r, kGridW, kGridH), embossed,
+                                [converging](QPainter &p, const QColor &ink) { block(p, converging, ink); });
 }
 
 // The arrows and joints are the rebar page's symbols, under this page's

@@ -13,9 +13,7 @@
 #include "shell/paths.h"
 #include "shell/pictures.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <cmath>
 
 namespace {
@@ -162,26 +160,11 @@ void numberBubble(QPainter &p, bool upright, const QColor &ink)
     p.restore();
 }
 
+// `offered`: the picture offered for clicking, embossed.
 void paintBubble(QPainter &p, const QRectF &r, bool upright, bool offered)
 {
-    const QPalette palette = QGuiApplication::palette();
-    p.fillRect(r, palette.color(QPalette::Button));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal side = qMin(r.width(), r.height());
-    p.translate(r.center() - QPointF(side / 2, side / 2));
-    p.scale(side / 21.0, side / 21.0);
-    if (offered) {
-        // The picture offered for clicking: grey over a white edge.
-        p.save();
-        p.translate(1, 1);
-        numberBubble(p, upright, palette.color(QPalette::Light));
-        p.restore();
-        numberBubble(p, upright, palette.color(QPalette::Dark));
-    } else {
-        numberBubble(p, upright, Qt::black);
-    }
-    p.restore();
+    pictures::paintOnButtonFace(p, r, pictures::centredGrid(r, 21.0), offered,
+                                [upright](QPainter &p, const QColor &ink) { numberBubble(p, upright, ink); });
 }
 
 } // namespace

@@ -2,10 +2,8 @@
 
 #include "shell/pictures.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPalette>
 
 namespace armpictures {
 namespace {
@@ -120,30 +118,11 @@ namespace {
 
 void paintPair(QPainter &p, const QRectF &r, int pair, bool embossed)
 {
-    const QPalette palette = QGuiApplication::palette();
-    p.fillRect(r, palette.color(QPalette::Button));
-    p.save();
     // The arrows fill their control; the other symbols keep their own size.
-    if (pair <= 6) {
-        p.translate(r.topLeft());
-        p.scale(r.width() / kGrid, r.height() / kGrid);
-    } else {
-        const qreal side = qMin(qMin(r.width(), r.height()), kGrid);
-        p.translate(r.center() - QPointF(side / 2, side / 2));
-        p.scale(side / kGrid, side / kGrid);
-    }
-    if (embossed) {
-        // As a disabled symbol: a white shadow one grid pixel down and right
-        // under the symbol in the shadow grey.
-        p.save();
-        p.translate(1, 1);
-        drawSymbol(p, pair, palette.color(QPalette::Light));
-        p.restore();
-        drawSymbol(p, pair, palette.color(QPalette::Dark));
-    } else {
-        drawSymbol(p, pair, Qt::black);
-    }
-    p.restore();
+    const QTransform grid = pair <= 6 ? pictures::stretchedGrid(r, kGrid, kGrid)
+                                      : pictures::centredGrid(r, kGrid, kGrid);
+    pictures::paintOnButtonFace(p, r, grid, embossed,
+                                [pair](QPainter &p, const QColor &ink) { drawSymbol(p, pair, ink); });
 }
 
 } // namespace

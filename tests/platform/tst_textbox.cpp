@@ -67,6 +67,8 @@ private slots:
         TextBox box;
         box.setBoxText(text);
         QCOMPARE(box.text(), kept);
+        // A box the program fills shows the start of its text (a long path).
+        QCOMPARE(box.cursorPosition(), 0);
     }
 
     void pasteDropsWhatTheBoxCannotHoldAndKeepsTheCursorAfterThePaste()

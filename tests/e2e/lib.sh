@@ -1,7 +1,9 @@
 # Shared by the end-to-end cases (e2e.sh) and the benchmarks (scripts/bench.sh):
 # a private X server, a scratch installation, the program started with a
 # word, windows found by their title, clicks placed from the design's twips.
-# Everything started here is ended by e2e_cleanup, which the callers trap.
+# The display has a small window manager (openbox), as a user's desktop has:
+# it frames, places, focuses and activates the windows; E2E_WM=none leaves it
+# out. Everything started here is ended by e2e_cleanup, which the callers trap.
 
 E2E_WINDOW_BOUND=${E2E_WINDOW_BOUND:-30}   # seconds to wait for a window
 E2E_EXIT_BOUND=${E2E_EXIT_BOUND:-15}       # seconds to wait for the program to end
@@ -9,6 +11,7 @@ E2E_EXIT_BOUND=${E2E_EXIT_BOUND:-15}       # seconds to wait for the program to 
 e2e_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 prog_pid=""
 xvfb_pid=""
+wm_pid=""
 work=""
 
 die() {
@@ -31,6 +34,10 @@ e2e_cleanup() {
         kill -9 "$prog_pid" 2>/dev/null
     fi
     [ -n "$prog_pid" ] && wait "$prog_pid" 2>/dev/null
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
@@ -89,6 +96,24 @@ start_display() {
         [ -n "$xvfb_pid" ] || die "no free display number for Xvfb"
     fi
     xdotool getmouselocation >/dev/null 2>&1 || die "cannot reach Xvfb on $DISPLAY"
+    [ "${E2E_WM:-openbox}" = none ] || start_window_manager
+}
+
+# Starts openbox on $DISPLAY, with its files in the work folder, and waits
+# until it manages the screen (it then names itself on the root window).
+start_window_manager() {
+    command -v openbox >/dev/null || die "openbox is missing: run scripts/deps.sh"
+    mkdir -p "$work/wm"
+    HOME="$work/wm" XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" \
+        openbox >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    local i
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || die "openbox did not start: $(tail -n 3 "$work/wm.log")"
+        sleep 0.1
+    done
+    die "openbox did not take the screen"
 }
 
 # A scratch copy of the sample installation without any var.ini.
@@ -136,10 +161,20 @@ catalogue_entry() {
         iconv -f CP1252 -t UTF-8 | sed -e 's/^ *//' -e 's/ *$//'
 }
 
-# Ids of the program's mapped top-level windows, one a line (the root
-# window, which the search returns too, has no name).
+# Ids of the program's mapped top-level windows, one a line. Under the
+# window manager they are its clients (reparented into its frames, and beside
+# its own named window); without one, the named children of the root window.
 visible_windows() {
     local id
+    if [ -n "$wm_pid" ]; then
+        local shown clients
+        shown=$(xdotool search --onlyvisible --name '' 2>/dev/null)
+        clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*')
+        for id in $clients; do
+            grep -qx "$(( id ))" <<<"$shown" && echo "$(( id ))"
+        done
+        return 0
+    fi
     for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
         [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && echo "$id"
     done
@@ -208,9 +243,14 @@ wait_window_gone() {
     done
 }
 
-# Gives window $1 the keyboard (there is no window manager to do it).
+# Gives window $1 the keyboard: through the window manager, as a user's
+# click on it would; without one, directly.
 focus_window() {
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    if [ -n "$wm_pid" ]; then
+        timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowactivate "$1"
+    else
+        timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    fi
     sleep 0.1
 }
 

@@ -27,10 +27,9 @@ const QRegularExpression &numberSyntax(QChar separator)
 }
 
 // The number in the form QLocale::c() reads: no blanks, "." as separator.
-QString cForm(const QString &text)
+QString cForm(const QString &text, QChar sep)
 {
     QString t = text.trimmed();
-    const QChar sep = decimalSeparator();
     if (sep != QLatin1Char('.'))
         t.replace(sep, QLatin1Char('.'));
     return t;
@@ -51,10 +50,15 @@ bool looksNumeric(const QString &text)
 
 std::optional<double> toDouble(const QString &text)
 {
-    if (!looksNumeric(text))
+    return toDouble(text, decimalSeparator());
+}
+
+std::optional<double> toDouble(const QString &text, QChar separator)
+{
+    if (!numberSyntax(separator).match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
-    const double value = QLocale::c().toDouble(cForm(text), &ok);
+    const double value = QLocale::c().toDouble(cForm(text, separator), &ok);
     if (ok)
         return value;
     // Qt fails a value too small for a double as well; the platform reads it as 0.
@@ -86,7 +90,7 @@ QString lispNumber(const QString &text)
 {
     if (!looksNumeric(text))
         return text;
-    QString t = cForm(text);
+    QString t = cForm(text, decimalSeparator());
     const qsizetype digits = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
     if (t.mid(digits).startsWith(QLatin1Char('.')))
         t.insert(digits, QLatin1Char('0'));

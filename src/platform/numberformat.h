@@ -25,6 +25,8 @@ Conversion toSingle(const QString &text);
 // Conversion to double precision; empty when the text is no number or is
 // beyond the range of a double.
 std::optional<double> toDouble(const QString &text);
+// The same with `separator` as the decimal separator, whatever the user's.
+std::optional<double> toDouble(const QString &text, QChar separator);
 
 // At most 15 significant digits in the user's format: the user's decimal
 // separator, no grouping, no trailing zeros, exponent form only for very

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStringList>
 
 namespace {
 
@@ -37,6 +38,14 @@ QString formForArgument(const QString &argumentText)
         }
     }
     return QStringLiteral("CChoixForm");
+}
+
+QString commandLineArguments(int argc, const char *const *argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args.join(QLatin1Char(' '));
 }
 
 QString catalogueFolder()

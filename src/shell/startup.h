@@ -17,6 +17,10 @@ std::span<const PageWord> pageWords();
 // menu for anything else and for pages the program does not have.
 QString formForArgument(const QString &argumentText);
 
+// The argument text of the command line: every argument after the
+// program's name, unchanged, joined by one blank.
+QString commandLineArguments(int argc, const char *const *argv);
+
 // Registers every window class of the program (windowtable.cpp).
 void registerForms();
 

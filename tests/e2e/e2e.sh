@@ -5,6 +5,7 @@
 # golden files.
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
+#         ripa_after_user_change | language_kept_on_return
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -41,6 +42,8 @@ VMaps  804  5040x3375  2760,2880,975,375  3840,2880,975,375  0,0,4920,2775  4  V
 '
 MENU_W=4425 MENU_H=3210
 MENU_GENERAL="120 1200 975 375"
+MENU_RIPA="120 2280 975 375"
+GENE_CHOISIR="120 3840 975 375"
 MENU_ABOUT="2280 2760 975 375"
 MENU_QUIT="3360 2760 975 375"
 ABOUT_W=4920 ABOUT_H=4080
@@ -159,17 +162,22 @@ case_menu_quit() {
     expect_no_user_files
 }
 
+# Each command line's arguments are separated by "|". The word is compared on
+# the command line as given: Qt takes none of its own options (-reverse,
+# -style...) out of it.
 case_unknown_words() {
     start_case
     local word menu
-    for word in vgene "VGene " "VArm x" VABOUT ""; do
-        echo "argument text \"$word\""
-        if [ "$word" = "VArm x" ]; then
-            start_program "$program" VArm x
+    local -a args
+    for word in vgene "VGene " "VArm|x" VABOUT "" "VArm|-reverse" "VArm|-style|fusion" "-widgetcount|VArm"; do
+        echo "command line \"${word//|/ }\""
+        if [ -z "$word" ]; then
+            args=("")
         else
-            start_program "$program" "$word"
+            IFS='|' read -r -a args <<<"$word"
         fi
-        menu=$(wait_menu FRA) || die "\"$word\" did not open the menu"
+        start_program "$program" "${args[@]}"
+        menu=$(wait_menu FRA) || die "\"${word//|/ }\" did not open the menu"
         [ "$(visible_windows | wc -l)" -eq 1 ] || die "\"$word\" opened more than the menu"
         click_twips "$menu" $MENU_QUIT "$MENU_W"
         expect_clean_end
@@ -202,6 +210,55 @@ case_menu_to_general() {
     expect_clean_end
     expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
     expect_same "$golden/VGene/defaults-point.var.ini" "$userdir/var.ini"
+}
+
+# The current user changes in quorva.ini while the menu is open: De-Dudo,
+# opened from the menu, reads the path settings again and OK writes the new
+# user's files, none of the previous user's.
+case_ripa_after_user_change() {
+    start_case
+    page_row VRipa
+    start_program "$program"
+    local menu page
+    menu=$(wait_menu FRA) || die "the menu did not open"
+    mkdir "$userdir/martin"
+    sed -i 's/^actuel=Default\r$/actuel=martin\r/' "$windir/quorva.ini"
+    grep -q '^actuel=martin' "$windir/quorva.ini" || die "quorva.ini names no user martin"
+    click_twips "$menu" $MENU_RIPA "$MENU_W"
+    page=$(wait_page FRA) || exit $?
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VRipa/defaults.lsp" "$userdir/martin/$p_lsp"
+    expect_same "$golden/VRipa/defaults-point.var.ini" "$userdir/martin/var.ini"
+    [ "$(user_files)" = martin ] || die "files beside the new user's folder: $(user_files)"
+}
+
+# var.ini says ENG; "Français" is chosen on tab 4, then Choisir, then Général:
+# the page shows French chosen and OK writes FRA.
+case_language_kept_on_return() {
+    start_case
+    page_row VGene
+    cp "$fixtures/english.var.ini" "$userdir/var.ini"
+    start_program "$program" VGene
+    local page menu i
+    page=$(wait_page ENG) || exit $?
+    # Tab 4 "Divers": a click on the tab row, then the arrow keys from tab 0.
+    xdotool mousemove --window "$page" 12 6 click 1
+    sleep 0.2
+    xdotool key --delay 40 Left Left Left Left Left Left Right Right Right Right
+    sleep 0.2
+    # Option5(0) "Français": Frame8 at 120,720 on the tab, the option at 120,300
+    # in the frame; clicked on its button and caption.
+    click_twips "$page" 240 1020 400 255 "$p_w"
+    page=$(wait_page FRA) || die "choosing Français did not recaption the page"
+    click_twips "$page" $GENE_CHOISIR "$p_w"
+    menu=$(wait_menu FRA) || die "Choisir did not show the menu in French"
+    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    page=$(wait_page FRA) || exit $?
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+    tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
 }
 
 # --- page cases ----------------------------------------------------------
@@ -395,7 +452,8 @@ e2e_stop_program() {
 }
 
 case $case_name in
-    menu_quit | unknown_words | about_alone | menu_to_general) "case_$case_name" ;;
+    menu_quit | unknown_words | about_alone | menu_to_general | ripa_after_user_change | language_kept_on_return)
+        "case_$case_name" ;;
     screens_FRA | screens_ENG) case_screens "${case_name#screens_}" ;;
     *_defaults_comma) case_defaults "${case_name%_defaults_comma}" comma ;;
     *_defaults) case_defaults "${case_name%_defaults}" point ;;

@@ -256,6 +256,40 @@ private slots:
         }
     }
 
+    // The argument text is every argument after the program's name as given,
+    // joined by one blank: an option of Qt's stays part of it.
+    void theArgumentTextIsTheCommandLineAsGiven_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("none") << QStringList() << "" << "CChoixForm";
+        QTest::newRow("the word") << QStringList{"VArm"} << "VArm" << "CArmatureForm";
+        QTest::newRow("an empty argument") << QStringList{""} << "" << "CChoixForm";
+        QTest::newRow("a word and -reverse") << QStringList{"VArm", "-reverse"} << "VArm -reverse" << "CChoixForm";
+        QTest::newRow("-style fusion") << QStringList{"VArm", "-style", "fusion"} << "VArm -style fusion"
+                                       << "CChoixForm";
+        QTest::newRow("-widgetcount first") << QStringList{"-widgetcount", "VArm"} << "-widgetcount VArm"
+                                            << "CChoixForm";
+        QTest::newRow("blanks kept") << QStringList{"VArm "} << "VArm " << "CChoixForm";
+    }
+    void theArgumentTextIsTheCommandLineAsGiven()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        QFETCH(QString, form);
+        QList<QByteArray> bytes{"quorva"};
+        for (const QString &a : arguments)
+            bytes << a.toLocal8Bit();
+        QList<const char *> argv;
+        for (const QByteArray &b : std::as_const(bytes))
+            argv << b.constData();
+        argv << nullptr;
+        const QString argumentText = commandLineArguments(int(bytes.size()), argv.constData());
+        QCOMPARE(argumentText, text);
+        QCOMPARE(formForArgument(argumentText), form);
+    }
+
     void thePageWordsAreComparedInTheirOrder()
     {
         QStringList words;

@@ -114,13 +114,14 @@ bool stepEmpty(QString &text, const RuleDefault &def)
     return true;
 }
 
-void stepLeadingDot(QString &text)
+void stepLeadingDot(QString &text, bool anyFormat)
 {
-    if (!text.startsWith(QLatin1Char('.')))
-        return;
     // The point itself, whatever the user's separator; a text that does not
     // convert stays and meets the numeric test.
-    if (const auto v = numfmt::toDouble(text))
+    if (!text.startsWith(QLatin1Char('.')))
+        return;
+    const auto v = anyFormat ? numfmt::toDouble(text, QLatin1Char('.')) : numfmt::toDouble(text);
+    if (v)
         text = numfmt::numberText(*v);
 }
 
@@ -153,8 +154,8 @@ bool runSteps(RuleContext &ctx, Rule rule)
     stepEmpty(ctx.text, b.def);
     if (rule == Rule::TextDefault || rule == Rule::Custom)
         return true;
-    if (rule == Rule::Real || rule == Rule::SignedReal)
-        stepLeadingDot(ctx.text);
+    if (rule == Rule::Real || rule == Rule::SignedReal || rule == Rule::PointReal)
+        stepLeadingDot(ctx.text, rule == Rule::PointReal);
     if (!stepNumericTest(ctx.text))
         return false;
     if (rule != Rule::SignedReal)

@@ -35,6 +35,8 @@ enum class Rule {
     Number,       // empty, numeric test, absolute value
     Real,         // empty, leading dot, numeric test, absolute value
     SignedReal,   // empty, leading dot, numeric test
+    PointReal,    // as Real, the leading point read as the decimal point in
+                  // every number format (".5" gives "0,5" under a comma)
     Colour,       // empty, numeric test, absolute value, above 256 gives "255"
     Limited,      // empty, numeric test, absolute value, above `limit` gives `cap`
     Custom,       // the binding's `custom` function
@@ -59,7 +61,10 @@ struct RuleContext {
 
 // The steps, in the order rules run them.
 bool stepEmpty(QString &text, const RuleDefault &def);   // true when it put the default
-void stepLeadingDot(QString &text);
+// A text that begins with "." becomes its number: read in the user's format
+// (`anyFormat` false: ".5" stays under a comma), or with that point as the
+// decimal separator whatever the format (`anyFormat` true).
+void stepLeadingDot(QString &text, bool anyFormat = false);
 bool stepNumericTest(const QString &text);               // false: not a number
 void stepSign(QString &text);
 void stepLimit(QString &text, double limit, const QString &cap);

@@ -75,6 +75,30 @@ QString bareText(const PageFile &page, const LineRow &row, const QString &text)
     return QStringLiteral("0");
 }
 
+// Whether some part of `w` lies inside what its window shows: each frame,
+// tab page and finally the window's client area cuts off what lies outside it.
+bool insideVisibleArea(const QWidget *w)
+{
+    QRect r = w->geometry();
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        r &= p->rect();
+        if (r.isEmpty())
+            return false;
+        if (p->isWindow())
+            break;
+        r.translate(p->pos());
+    }
+    return true;
+}
+
+// Whether the user can reach `w` to correct it: a disabled or hidden box, or
+// one that lies outside its window's or tab's visible area, is written with
+// its key's default instead of stopping OK.
+bool userCanCorrect(const QWidget *w)
+{
+    return w && w->isEnabled() && visibleProperty(w) && insideVisibleArea(w);
+}
+
 } // namespace
 
 QString lispString(const QString &text)
@@ -179,7 +203,7 @@ bool save(QWidget *window, const PageFile &page)
         if (row.kind != Line::Bare)
             continue;
         QWidget *w = control(window, row.control);
-        if (w && w->isEnabled() && visibleProperty(w) && !fieldrules::isNumber(controlText(w))) {
+        if (userCanCorrect(w) && !fieldrules::isNumber(controlText(w))) {
             fieldrules::reportNotANumber(w);
             return false;
         }

@@ -72,7 +72,8 @@ Output render(QWidget *window, const PageFile &page);
 
 // The OK of a page: runs the focused box's rule, checks every box behind a
 // bare line (a box that fails gets the validation message, its tab and the
-// focus; a disabled one is written with its key's default), then writes both
+// focus; a disabled or hidden one, or one outside the visible area of its
+// window or tab, is written with its key's default), then writes both
 // files. Returns false, with a message shown and nothing written, when
 // anything fails; the caller ends the program on true.
 bool save(QWidget *window, const PageFile &page);

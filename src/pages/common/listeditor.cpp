@@ -1,12 +1,15 @@
 #include "pages/common/listeditor.h"
 
 #include "pages/common/fieldrules.h"
+#include "platform/messagebox.h"
 #include "platform/numberformat.h"
 #include "shell/formbuilder.h"
+#include "shell/forms.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
 
 namespace listeditor {
@@ -96,9 +99,19 @@ void ListEditor::Effacer()
 void ListEditor::Ajouter()
 {
     const QString text = m_list->currentText();
-    const bool separator = m_row.refuseSeparator && text.contains(QLatin1Char(';'));
-    const bool notNumber = m_row.numeric && numfmt::toSingle(text) == numfmt::Conversion::NotANumber;
-    if (separator || notNumber) {
+    // The list is saved as its entries joined by ";", so an entry holding one
+    // would come back as two at the next load: it is refused, with the reason.
+    if (m_row.refuseSeparator && text.contains(QLatin1Char(';'))) {
+        const QPointer<QComboBox> list(m_list);
+        msgbox::information(QStringLiteral("Une entrée ne peut pas contenir \";\" : ce caractère sépare "
+                                           "les entrées enregistrées de la liste. L'entrée n'a pas été "
+                                           "ajoutée."),
+                            m_list->window()->windowTitle());
+        if (list && !forms::programEnding())
+            list->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_row.numeric && numfmt::toSingle(text) == numfmt::Conversion::NotANumber) {
         fieldrules::reportNotANumber(m_list);
         return;
     }

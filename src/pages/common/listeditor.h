@@ -1,7 +1,8 @@
 // The list editors of the pages: an editable combo box of proposed entries
 // (comments, spacings) with an "Effacer" button that removes the selected
 // entry and an "Ajouter" button that appends the typed text. The stored form
-// is the entries joined by ";".
+// is the entries joined by ";", so Ajouter refuses a text holding one, and
+// says why.
 #pragma once
 
 #include <QObject>
@@ -30,7 +31,7 @@ struct ListEditorRow {
     const char *list;      // the editable combo box
     const char *addButton;  // "Ajouter"
     const char *clearButton;  // "Effacer"
-    bool numeric = false;     // the text must read as a number
+    bool numeric = false;     // the text must read as a number (else the validation message)
     bool refuseSeparator = true;  // a text holding ";" would load back as two entries
 };
 

@@ -4,6 +4,7 @@
 #include "platform/tabdialog.h"
 #include "shell/catalogue.h"
 #include "shell/handlers.h"
+#include "shell/paths.h"
 
 bool saveThenEnd(QWidget *window, const lisp::PageFile &page)
 {
@@ -45,6 +46,12 @@ void PageForm::captionTabbedLoad(TabDialog *tabs, const TabbedCaptions &captions
     tabs->setTab(0);
     connect(tabs, &TabDialog::Click, this, std::move(onTabClick));
     captionTab(this, 0, captions.perTab);
+}
+
+void PageForm::loadProductSection(void (*loader)())
+{
+    ReadPathSettings();
+    loader();
 }
 
 SymbolPicker *PageForm::addPicker(const char *key, const PickerTable &table)

@@ -50,6 +50,11 @@ protected:
     void captionTabbedLoad(TabDialog *tabs, const TabbedCaptions &captions,
                            std::function<void()> onTabClick);
 
+    // A product page's section: the path settings read again first, so that
+    // the section and a later OK follow quorva.ini as it is at this load (its
+    // current user may have changed while the program ran).
+    void loadProductSection(void (*loader)());
+
     SymbolPicker *addPicker(const char *key, const PickerTable &table);
     // Each picker of `keys`, in that order, from its stored value.
     void applyPickers(std::span<const char *const> keys, const settings::Values &values);

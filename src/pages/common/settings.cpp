@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 #include <limits>
 
 #include "platform/textbox.h"
@@ -40,8 +41,9 @@ Values loadSection(const QString &section, std::span<const SettingRow> rows)
     Values values;
     for (const SettingRow &row : rows) {
         const QString key = QString::fromUtf8(row.key);
-        const int size = row.unlimited ? std::numeric_limits<int>::max() : 255;
-        const QString read = ini.read(section, key, QString(), size);
+        // Read whole: a box takes a longer text than the platform's 255
+        // characters and OK writes it whole, so it must come back whole.
+        const QString read = ini.read(section, key, QString(), std::numeric_limits<int>::max());
         values.insert(key, read.isEmpty() ? row.def.value() : read);
     }
     return values;
@@ -95,11 +97,16 @@ const Choice *matchChoice(const SettingRow &row, const QString &value)
 
 namespace {
 
+// The value read as a number, as the option groups read theirs ("1.0" and
+// " 1" tick), then taken as a whole number the way the platform rounds: to
+// the nearest, a half to the even one.
 int checkState(const QString &value)
 {
-    bool ok = false;
-    const int n = value.trimmed().toInt(&ok);
-    return ok && n >= 0 && n <= 2 ? n : 0;  // anything else shows unticked
+    const auto n = numfmt::toDouble(value);
+    if (!n)
+        return 0;  // no number shows unticked
+    const double whole = std::nearbyint(*n);
+    return whole == 1 ? 1 : whole == 2 ? 2 : 0;
 }
 
 } // namespace

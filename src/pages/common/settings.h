@@ -54,15 +54,13 @@ struct SettingRow {
     const char *control;
     Fill fill = Fill::Text;
     std::vector<Choice> choices = {};
-    bool unlimited = false;  // read whole instead of cut at 254 characters
 };
 
 // Settings values of one section, by key (case as the table spells it).
 using Values = QHash<QString, QString>;
 
-// Reads every key of `section` from UserFolder\var.ini with an empty default,
-// cut at 254 characters (rows marked unlimited are read whole); an empty
-// result takes the row's default.
+// Reads every key of `section` from UserFolder\var.ini, whole, with an empty
+// default; an empty result takes the row's default.
 Values loadSection(const QString &section, std::span<const SettingRow> rows);
 
 // Fills each row's control from `values`. A choice group whose value matches

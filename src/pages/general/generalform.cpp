@@ -350,7 +350,7 @@ void CGeneralForm::CaptionCurrentTab()
 
 void CGeneralForm::ApplyLanguage(int index)
 {
-    x_lang = QString::fromLatin1(index >= 0 && index < 4 ? kLanguages[index] : kLanguages[0]);
+    chooseLanguage(QString::fromLatin1(index >= 0 && index < 4 ? kLanguages[index] : kLanguages[0]));
     LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
     applyCaptions(this, kButtonCaptions);
     TabDialog *tabs = SSTab1();

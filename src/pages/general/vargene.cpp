@@ -95,3 +95,9 @@ void LoadVarGene()
     VarGene = loadSection(QStringLiteral("Var_gene"), kGeneral);
     x_lang = VarGene.value(QStringLiteral("x_lang"));
 }
+
+void chooseLanguage(const QString &code)
+{
+    x_lang = code;
+    VarGene.insert(QStringLiteral("x_lang"), code);
+}

@@ -13,3 +13,8 @@ std::span<const settings::SettingRow> generalSettings();
 
 // Loads section Var_gene into VarGene and sets x_lang.
 void LoadVarGene();
+
+// The language the user chose on the general page: x_lang for the catalogue,
+// and the general value that the page's next load selects (the only value
+// that follows the user across a return to the menu).
+void chooseLanguage(const QString &code);

@@ -11,7 +11,6 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
-#include "shell/paths.h"
 
 #include <QAbstractButton>
 #include <vector>
@@ -212,8 +211,7 @@ void CMapsForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    ReadPathSettings();
-    LoadVarMaps();
+    loadProductSection(LoadVarMaps);
 
     settings::fillControls(this, settings::rowsOf(mapsSettings(), kFillOrder), VarMaps);
     applyPickers(kPickerOrder, VarMaps);

@@ -5,7 +5,6 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
-#include "shell/paths.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -107,8 +106,7 @@ void CMetalForm::Form_Load()
         label->adjustSize();
     }
 
-    ReadPathSettings();
-    LoadVarMetal();
+    loadProductSection(LoadVarMetal);
     settings::fillControls(this, metalSettings(), VarMetal);
     showLayerBoxes();
     fieldrules::bind(this, metalRuleBindings());

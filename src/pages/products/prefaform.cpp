@@ -16,7 +16,6 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
-#include "shell/paths.h"
 
 #include <vector>
 
@@ -166,8 +165,8 @@ const CaptionRow kTab3[] = {
 const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3};
 const TabbedCaptions kCaptions = {kLoadCaptions, kTabTitles, kTabCaptions};
 
-// Ajouter takes any text, a ";" too: the item stays one until OK joins the
-// list, and the next load splits it.
+// "Ajouter" takes any text but one holding ";", which separates the saved
+// entries and would load back as two.
 const ListEditorRow kLists[] = {
     {"LstModif1", "Commande2", "Commande1", false, true},
 };
@@ -209,8 +208,7 @@ void CPrefaForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    ReadPathSettings();
-    LoadVarPrefa();
+    loadProductSection(LoadVarPrefa);
     m_tabs->setTab(0);
 
     // The brand and the boxes, then the pickers, then the list.

@@ -155,8 +155,8 @@ const CaptionRow kTab3[] = {{"Frame3", 367}, {"Commande2", 671}, {"Commande1", 8
 const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3};
 const TabbedCaptions kCaptions = {kLoadCaptions, kTabTitles, kTabCaptions};
 
-// "Ajouter" takes any text, ";" included: it stays one item until OK joins
-// the list, and the next load splits it.
+// "Ajouter" takes any text but one holding ";", which separates the saved
+// entries and would load back as two.
 const ListEditorRow kLists[] = {
     {"LstModif1", "Commande2", "Commande1", false, true},
 };
@@ -200,7 +200,7 @@ void CRipaForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    LoadVarRipa();
+    loadProductSection(LoadVarRipa);
 
     settings::fillControls(this, settings::rowsOf(ripaSettings(), kBoxOrder), VarRipa);
     applyPickers(kPickerOrder, VarRipa);

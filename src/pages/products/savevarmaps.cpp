@@ -54,17 +54,17 @@ using fieldrules::Rule;
 
 // An emptied linetype box takes back "Cache", not the loader's "CACHE".
 const fieldrules::RuleBinding mapsRules[] = {
-    {"Text1", Rule::Real, 1.5},
+    {"Text1", Rule::PointReal, 1.5},
     {"Text2", Rule::Colour, "3"},
     {"Text3", Rule::TextDefault, "Cache"},
     {"Text4", Rule::Colour, "7"},
     {"Text5", Rule::Colour, "1"},
-    {"Text6", Rule::Real, "0"},
-    {"Text7", Rule::Real, "4"},
-    {"Text8", Rule::Real, "6"},
-    {"Text9", Rule::Real, "6"},
+    {"Text6", Rule::PointReal, "0"},
+    {"Text7", Rule::PointReal, "4"},
+    {"Text8", Rule::PointReal, "6"},
+    {"Text9", Rule::PointReal, "6"},
     {"Text10", Rule::Colour, "3"},
-    {"Text11", Rule::Real, "6"},
+    {"Text11", Rule::PointReal, "6"},
     {"Text12", Rule::Colour, "6"},
 };
 

@@ -47,14 +47,14 @@ static_assert(std::size(ripaLines) == 22);
 // The colour boxes take any number: no cap at 255 on this page. Text9 is
 // disabled and never takes the focus, so its rule never runs.
 const fieldrules::RuleBinding ripaRules[] = {
-    {"Text1", Rule::Real, "0"},
-    {"Text2", Rule::Real, 1.2},
-    {"Text3", Rule::Real, "6"},
-    {"Text4", Rule::Real, 3.5},
+    {"Text1", Rule::PointReal, "0"},
+    {"Text2", Rule::PointReal, 1.2},
+    {"Text3", Rule::PointReal, "6"},
+    {"Text4", Rule::PointReal, 3.5},
     {"Text5", Rule::Number, "2"},
-    {"Text6", Rule::Real, "2"},
+    {"Text6", Rule::PointReal, "2"},
     {"Text7", Rule::Number, "7"},
-    {"Text8", Rule::Real, "1"},
+    {"Text8", Rule::PointReal, "1"},
     {"Text9", Rule::Number, "2"},
 };
 

@@ -10,7 +10,6 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
-#include "shell/paths.h"
 #include "shell/pictures.h"
 
 #include <QPainter>
@@ -125,9 +124,9 @@ const PickerTable kOrientationPicker = {
 };
 
 const fieldrules::RuleBinding kRules[] = {
-    {"Text1", fieldrules::Rule::Real, "30"},
-    {"Text2", fieldrules::Rule::Real, "50"},
-    {"Text3", fieldrules::Rule::Real, "1"},
+    {"Text1", fieldrules::Rule::PointReal, "30"},
+    {"Text2", fieldrules::Rule::PointReal, "50"},
+    {"Text3", fieldrules::Rule::PointReal, "1"},
 };
 
 const ClickRow<CTreillisForm> kClicks[] = {
@@ -212,8 +211,7 @@ void CTreillisForm::Form_Load()
     // Four titles share the width: a long one would be cut.
     fitTabCaptions(m_tabs);
 
-    ReadPathSettings();
-    LoadVarTreil();
+    loadProductSection(LoadVarTreil);
     m_tabs->setTab(0);
 
     settings::fillControls(this, treilSettings(), VarTreil);

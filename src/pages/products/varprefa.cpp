@@ -25,8 +25,7 @@ const SettingRow kPrefa[] = {
     {"xf_typ_ra", whole(2), "Frame2", Fill::None},
     {"xf_color_ra", whole(7), "Text7"},
     {"xf_la_ra", whole(2), "Text6"},
-    {"lst_comm_f", text("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"), "LstModif1", Fill::ListSplit, {},
-     true},
+    {"lst_comm_f", text("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"), "LstModif1", Fill::ListSplit},
     {"xf_lay_prefa", none(), "Text10"},
 };
 static_assert(std::size(kPrefa) == 15);

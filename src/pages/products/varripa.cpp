@@ -23,8 +23,7 @@ const SettingRow kRipa[] = {
     {"xr_color_ra", whole(7), "Text7"},
     {"xr_la_ra", whole(2), "Text6"},
     {"bloc_ty_ri", none(), nullptr, Fill::None},
-    {"lst_comm_r", text("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"), "LstModif1", Fill::ListSplit, {},
-     true},
+    {"lst_comm_r", text("Attentes;B. dalle;B. radier;Voir A-A;Extérieur"), "LstModif1", Fill::ListSplit},
 };
 static_assert(std::size(kRipa) == 13);
 

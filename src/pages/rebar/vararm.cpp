@@ -14,7 +14,6 @@ QString barFolder()
 }
 
 // The pickers' keys are filled by the window's pickers (Fill::None here).
-// The two lists are read whole: Ajouter lets them grow past 254 characters.
 const SettingRow kRebar[] = {
     {"Path_barre", composed(barFolder), "Label14"},
     {"laye", text("Inf"), nullptr, Fill::CapitalsChoice, {{"INF", "Option21"}, {nullptr, "Option22"}}},
@@ -81,8 +80,8 @@ const SettingRow kRebar[] = {
     {"lst_comm_a",
      text("Attentes;Chainage;Epingle;Etriers;Extérieur;Inférieur;Inf.+Sup.;Intérieur;Int.+Ext.;Montage;"
           "Supérieur;Rép.inf.;Rép.sup.;Ier lit;IIème lit;IIIème lit;IVème lit"),
-     "LstModif1", Fill::ListSplit, {}, true},
-    {"lst_eca_a", text("5;10;15;20;25;30;40;50"), "LstModif2", Fill::ListSplit, {}, true},
+     "LstModif1", Fill::ListSplit},
+    {"lst_eca_a", text("5;10;15;20;25;30;40;50"), "LstModif2", Fill::ListSplit},
     {"x_no_plot", text("Liste de fers.dwt"), "Text38"},
     {"x_nom_logo", text("Lst_Logo_Quorva.dwg"), "Text39"},
 };

@@ -72,6 +72,18 @@ const RuleCase kCases[] = {
     {"real, blanks", Both, Rule::Real, "1", "   ", "   ", true},
     {"real, letters", Both, Rule::Real, "1", "x", "x", true},
 
+    // The leading point read as the decimal point in every format.
+    {"point real, .5", Both, Rule::PointReal, "1", ".5", "0#5", false},
+    {"point real, .50 rewritten", Both, Rule::PointReal, "1", ".50", "0#5", false},
+    {"point real, .5E1", Both, Rule::PointReal, "1", ".5E1", "5", false},
+    {"point real, lone point", Both, Rule::PointReal, "1", ".", ".", true},
+    {"point real, point and letters", Both, Rule::PointReal, "1", ".5x", ".5x", true},
+    {"point real, .5,3 under a comma", CommaOnly, Rule::PointReal, "1", ".5,3", ".5,3", true},
+    {"point real, ,5 under a comma", CommaOnly, Rule::PointReal, "1", ",5", ",5", false},
+    {"point real, -.5 under a comma", CommaOnly, Rule::PointReal, "1", "-.5", "-.5", true},
+    {"point real, -2#50", Both, Rule::PointReal, "1", "-2#50", "2#5", false},
+    {"point real, emptied", Both, Rule::PointReal, "real:1.5", "", "1#5", false},
+
     {"signed, -5 stays", Both, Rule::SignedReal, "0", "-5", "-5", false},
     {"signed, -2#50 stays", Both, Rule::SignedReal, "0", "-2#50", "-2#50", false},
     {"signed, .5", PointOnly, Rule::SignedReal, "0", ".5", "0.5", false},

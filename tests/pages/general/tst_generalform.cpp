@@ -246,6 +246,40 @@ private slots:
         QCOMPARE(box(again, "Val0")->text(), QStringLiteral("860"));
     }
 
+    // Only the language follows the user back to the page: the one chosen
+    // last is selected again and OK writes it.
+    void aLanguageChosenSurvivesAReturnToTheMenu()
+    {
+        Install install;
+        install.writeVarIni(QStringList{QStringLiteral("[Var_gene]"), QStringLiteral("x_lang=ENG")});
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        QVERIFY(child<QAbstractButton>(form, "Option5(1)")->isChecked());
+        focusInto(form, child(form, "Option5(0)"));
+        QTest::mouseClick(child(form, "Option5(0)"), Qt::LeftButton);
+        box(form, "Val0")->setBoxText(QStringLiteral("999"));
+        child<QAbstractButton>(form, "Command7")->click();
+        QCoreApplication::processEvents();
+        auto *menu = forms::loaded(QStringLiteral("CChoixForm"));
+        QVERIFY(menu);
+        child<QAbstractButton>(menu, "CmdChoixGeneral")->click();
+        QCoreApplication::processEvents();
+
+        auto *again = forms::loaded<CGeneralForm>(QStringLiteral("CGeneralForm"));
+        QVERIFY(again);
+        QCOMPARE(again->windowTitle(), entry('F', 715));
+        QVERIFY(child<QAbstractButton>(again, "Option5(0)")->isChecked());
+        QVERIFY(!child<QAbstractButton>(again, "Option5(1)")->isChecked());
+        QCOMPARE(box(again, "Val0")->text(), QStringLiteral("860"));
+        child<QAbstractButton>(again, "cmdOK")->click();
+        QVERIFY(install.ended);
+        QVERIFY(testsupport::lines(testsupport::readFile(install.iniPath())).contains(QStringLiteral("x_lang=FRA")));
+        QVERIFY(testsupport::lines(testsupport::readFile(install.lspPath()))
+                    .contains(QStringLiteral("(setq x_lang \"FRA\");Langue français ")));
+        QVERIFY(boxes.requests.isEmpty());
+    }
+
     void aboutShowsTheAboutBoxBesideTheWindow()
     {
         Install install;

@@ -142,7 +142,6 @@ private slots:
         QTest::newRow("frame width, tab 0") << "cadre_usery=12abc" << "Val0" << 0;
         QTest::newRow("comma under a point, tab 1") << "x_ht_gc2=2,5" << "Val8" << 1;
         QTest::newRow("position end, tab 4") << "x_val_fin_new_barre=zz" << "Text17" << 4;
-        QTest::newRow("object snap, beyond the client area") << "osmocfg1=x" << "Text27" << -1;
     }
 
     void aNonNumberBehindABareLineStopsOkOnItsBox()
@@ -161,6 +160,48 @@ private slots:
 
         QCOMPARE(form->focusWidget(), child(form, box.toLatin1().constData()));
         EXPECT_OK_STOPPED_ON_BOX(install, boxes, form, box.toLatin1().constData(), tab, before);
+    }
+
+    // Text4, Text19, Text27 and Text28 lie outside the client area, where
+    // nobody can correct them: a stored value that is no number never stops
+    // OK, and both files get the key's default.
+    void aNonNumberOutsideTheClientAreaIsWrittenAsItsDefault_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Text27") << false << "osmocfg1=x"
+                                << "(setq osmocfg1 0) ;Valeur de sauvegarde pour cfg accorchobj 1" << "osmocfg1=0";
+        QTest::newRow("Text28") << false << "osmocfg2=1,5"
+                                << "(setq osmocfg2 0) ;Valeur de sauvegarde pour cfg accorchobj 2" << "osmocfg2=0";
+        QTest::newRow("Text4") << false << "x_ht_gcc=abc" << "(setq x_ht_gcc 3.5) ;Hauteur du style GCC"
+                               << "x_ht_gcc=3.5";
+        QTest::newRow("Text4 under a comma") << true << "x_ht_gcc=3.5" << "(setq x_ht_gcc 3.5) ;Hauteur du style GCC"
+                                             << "x_ht_gcc=3,5";
+        QTest::newRow("Text19") << false << "x_color_gcc=bleu" << "(setq x_color_gcc 4) ;Couleur du style GCC"
+                                << "x_color_gcc=4";
+    }
+
+    void aNonNumberOutsideTheClientAreaIsWrittenAsItsDefault()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, stored);
+        QFETCH(QString, line);
+        QFETCH(QString, written);
+        if (comma)
+            QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        Install install;
+        install.writeVarIni(testsupport::crlfLines({QStringLiteral("[Var_gene]"), stored}));
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        pressOk(form);
+
+        QCOMPARE(boxes.requests.size(), 0);
+        QVERIFY(install.ended);
+        QVERIFY(lspLines(testsupport::readFile(install.lspPath())).contains(line));
+        QVERIFY(lspLines(testsupport::readFile(install.iniPath())).contains(written));
     }
 
     void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen_data()

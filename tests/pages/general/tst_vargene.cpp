@@ -1,6 +1,6 @@
-// The general section of var.ini: every key read as it is stored, cut at 254
-// characters, an empty result taking the key's default (a real default in the
-// user's number format), and each kind of control set from its value.
+// The general section of var.ini: every key read whole as it is stored, an
+// empty result taking the key's default (a real default in the user's number
+// format), and each kind of control set from its value.
 #include <QtTest>
 
 #include "pages/general/vargene.h"
@@ -144,9 +144,9 @@ private slots:
         QTest::newRow("a real is not reformatted") << QByteArray("[Var_gene]\r\nx_compress=0.50\r\n") << "x_compress" << "0.50";
         QTest::newRow("empty text default") << QByteArray("[Var_gene]\r\nPath_Win5=\r\n") << "Path_Win5" << "";
         QTest::newRow("text default 99") << QByteArray("[Var_gene]\r\nx_val_fin_new_barre=\r\n") << "x_val_fin_new_barre" << "99";
-        QTest::newRow("300 characters load as 254")
+        QTest::newRow("300 characters load whole")
             << QByteArray("[Var_gene]\r\nx_nom_bureau=") + longValue.toLatin1() + "\r\n"
-            << "x_nom_bureau" << longValue.left(254);
+            << "x_nom_bureau" << longValue;
         QTest::newRow("ANSI text") << QByteArray("[Var_gene]\r\nx_lieu_bureau=Orl\xe9" "ans\r\n") << "x_lieu_bureau" << QStringLiteral("Orléans");
         const QByteArray written = "[Var_Gene]\r\npath_win1=D:\\Outils\\x.exe\r\naffiprofil=0\r\nX_LANG=ENG\r\n";
         QTest::newRow("section Var_Gene, path_win1") << written << "Path_Win1" << "D:\\Outils\\x.exe";
@@ -230,6 +230,46 @@ private slots:
         } else {
             QCOMPARE(qobject_cast<TextBox *>(w)->text(), expected);
         }
+    }
+
+    // A check box reads its value as a number, as the option groups do, in
+    // the user's format, then as a whole number.
+    void aCheckBoxValueIsReadAsANumber_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("state");  // 0 unticked, 1 ticked, 2 greyed
+        QTest::addColumn<int>("unit");   // the button of Option1 the same value selects
+        QTest::newRow("1.0 ticks") << false << "1.0" << 1 << 1;
+        QTest::newRow("1,0 ticks under a comma") << true << "1,0" << 1 << 1;
+        QTest::newRow("blank before 1 ticks") << false << " 1" << 1 << 1;
+        QTest::newRow("01 ticks") << false << "01" << 1 << 1;
+        QTest::newRow("2.0 greys") << false << "2.0" << 2 << 2;
+        QTest::newRow("2,00 greys under a comma") << true << "2,00" << 2 << 2;
+        QTest::newRow("0.0 unticks") << false << "0.0" << 0 << 0;
+        QTest::newRow("1.0 under a comma is no number") << true << "1.0" << 0 << 1;
+        QTest::newRow("letters untick") << false << "oui" << 0 << 1;
+        QTest::newRow("3 unticks") << false << "3" << 0 << 1;
+    }
+    void aCheckBoxValueIsReadAsANumber()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, value);
+        QFETCH(int, state);
+        QFETCH(int, unit);
+        if (comma)
+            QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        writeVarIni("[Var_gene]\r\nx_chtlay=" + value.toLatin1() + "\r\nx_def_ounit=" + value.toLatin1()
+                    + "\r\n");
+        LoadVarGene();
+        QWidget window;
+        buildControls(&window, kControls);
+        settings::fillControls(&window, generalSettings(), VarGene);
+        const Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+        QCOMPARE(qobject_cast<QCheckBox *>(findControl(&window, QStringLiteral("Check3")))->checkState(),
+                 states[state]);
+        auto *option = qobject_cast<QRadioButton *>(findControl(&window, QStringLiteral("Option1(%1)").arg(unit)));
+        QVERIFY(option->isChecked());
     }
 
     void aRealDefaultShowsTheUsersSeparatorInItsBox()

@@ -142,7 +142,8 @@ private slots:
             {false, "Text1", "", "1.5", false},
             {true, "Text1", "", "1,5", false},
             {false, "Text1", ".25", "0.25", false},
-            {true, "Text1", ".25", ".25", true},  // the point is no separator here
+            {true, "Text1", ".25", "0,25", false},  // the point stands for the separator
+            {true, "Text1", ".", ".", true},
             {false, "Text1", "-0.5", "0.5", false},
             {false, "Text2", "", "3", false},
             {false, "Text2", "300", "255", false},

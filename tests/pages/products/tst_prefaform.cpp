@@ -325,7 +325,8 @@ private slots:
             {false, "Text6", "-.25", "0.25", false},
             {false, "Text5", ".5", ".5", false},
             {false, "Text7", ".5", ".5", false},
-            {true, "Text2", ".5", ".5", true},
+            {true, "Text2", ".5", "0,5", false},
+            {true, "Text9", ".5x", ".5x", true},
             {true, "Text2", ",5", ",5", false},
             // the sign goes; colours have no limit
             {false, "Text3", "-4", "4", false},
@@ -401,6 +402,7 @@ private slots:
         add->click();
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(items(list), (QStringList{"a", "b"}));
+        QVERIFY(boxes.requests.at(0).text.contains(QStringLiteral("sépare les entrées")));
         boxes.requests.clear();
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), QStringLiteral("x y"));

@@ -323,6 +323,8 @@ private slots:
         testsupport::addRuleRows({
             {false, "Text1", "", "0", false},
             {false, "Text1", ".5", "0.5", false},
+            {true, "Text1", ".5", "0,5", false},
+            {true, "Text4", ".25", "0,25", false},
             {true, "Text1", ",5", ",5", false},
             {false, "Text2", "", "1.2", false},
             {true, "Text2", "", "1,2", false},
@@ -402,6 +404,7 @@ private slots:
             add->click();
             QCOMPARE(boxes.requests.size(), 1);
             QCOMPARE(items(list), QStringList({"a", "b"}));
+            QVERIFY(boxes.requests.at(0).text.contains(QStringLiteral("sépare les entrées")));
         }
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), QStringLiteral("x y"));

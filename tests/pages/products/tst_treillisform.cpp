@@ -237,7 +237,7 @@ private slots:
             {false, "Text3", "", "1", false},
             {true, "Text3", "", "1", false},
             {false, "Text3", ".5", "0.5", false},
-            {true, "Text3", ".5", ".5", true},
+            {true, "Text3", ".5", "0,5", false},
             {true, "Text1", ",5", ",5", false},
             {false, "Text2", "-60", "60", false},
             {true, "Text2", "-2,5", "2,5", false},

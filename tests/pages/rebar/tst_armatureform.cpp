@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(items(f->control<QComboBox>(QStringLiteral("LstModif1"))), entries);
     }
 
-    void theListsAreReadWholeAndOtherKeysCutAt254()
+    void theListsAndOtherKeysAreReadWhole()
     {
         QStringList longList;
         for (int i = 0; i < 60; ++i)
@@ -277,7 +277,7 @@ private slots:
         inst->writeSection({"lst_comm_a=" + longList.join(';'), "x_nZoneA=" + longText}, "Var_Arm");
         CArmatureForm *f = inst->open();
         QCOMPARE(items(f->control<QComboBox>(QStringLiteral("LstModif1"))), longList);
-        QCOMPARE(state(ctl(f, "Text29")), longText.left(254));
+        QCOMPARE(state(ctl(f, "Text29")), longText);
     }
 
     void anEmptyQuorvaDirGivesTheBarFolderAlone()

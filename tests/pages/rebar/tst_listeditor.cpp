@@ -154,22 +154,28 @@ private slots:
         QCOMPARE(boxes.requests.size(), 0);
     }
 
-    void ajouterRefusesWithTheValidationMessage_data()
+    // A spacing that is no number gets the validation message; a text
+    // holding ";" is refused with its own message, since the saved form
+    // joins the entries with ";". The list stays, the text stays typed.
+    void ajouterRefusesSayingWhy_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("spacing letters") << "LstModif2" << "Commande4" << "abc";
-        QTest::newRow("spacing empty") << "LstModif2" << "Commande4" << "";
-        QTest::newRow("comment with ;") << "LstModif1" << "Commande2" << "Haut;Bas";
-        QTest::newRow("spacing with ;") << "LstModif2" << "Commande4" << "5;6";
+        QTest::addColumn<bool>("separator");
+        QTest::newRow("spacing letters") << "LstModif2" << "Commande4" << "abc" << false;
+        QTest::newRow("spacing empty") << "LstModif2" << "Commande4" << "" << false;
+        QTest::newRow("comment with ;") << "LstModif1" << "Commande2" << "Haut;Bas" << true;
+        QTest::newRow("spacing with ;") << "LstModif2" << "Commande4" << "5;6" << true;
+        QTest::newRow("a lone ;") << "LstModif1" << "Commande2" << ";" << true;
     }
 
-    void ajouterRefusesWithTheValidationMessage()
+    void ajouterRefusesSayingWhy()
     {
         QFETCH(QString, list);
         QFETCH(QString, add);
         QFETCH(QString, typed);
+        QFETCH(bool, separator);
         testsupport::MessageBoxRecorder boxes;
         open({"lst_comm_a=a;b", "lst_eca_a=5;10"});
         QComboBox *c = this->list(list.toLatin1());
@@ -178,9 +184,17 @@ private slots:
         QTest::mouseClick(button(add.toLatin1()), Qt::LeftButton);
         QCOMPARE(items(c), before);
         QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(boxes.requests.at(0).text, QStringLiteral("E790"));
-        QCOMPARE(boxes.requests.at(0).title, QStringLiteral("E791"));
+        const msgbox::Request &shown = boxes.requests.at(0);
+        if (separator) {
+            QVERIFY2(shown.text.contains(QStringLiteral("\";\"")) && shown.text.contains(QStringLiteral("sépare")),
+                     qPrintable(shown.text));
+            QCOMPARE(shown.title, f->windowTitle());
+        } else {
+            QCOMPARE(shown.text, QStringLiteral("E790"));
+            QCOMPARE(shown.title, QStringLiteral("E791"));
+        }
         QVERIFY(c->hasFocus() || c->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(c->currentText(), typed);
     }
 };
 

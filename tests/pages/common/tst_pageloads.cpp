@@ -1,0 +1,163 @@
+// What every page's load shares: each value comes back whole whatever its
+// length, and the product pages follow quorva.ini as it is when they load.
+#include "installation.h"
+
+#include "pages/general/vargene.h"
+#include "platform/textbox.h"
+#include "shell/catalogue.h"
+#include "shell/paths.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+using testsupport::Page;
+
+// Start-up as Main runs it before the page shows.
+class StartedInstallation : public testsupport::Installation {
+public:
+    using Installation::Installation;
+
+protected:
+    void beforeOpen() override
+    {
+        ReadPathSettings();
+        LoadVarGene();
+        LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
+    }
+};
+
+const Page kGeneral{"CGeneralForm", "VAR_GENE.LSP", "Var_gene"};
+const Page kRebar{"CArmatureForm", "VAR_ARM.LSP", "Var_arm"};
+const Page kMetal{"CMetalForm", "VAR_MET.LSP", "Var_metal"};
+const Page kRipa{"CRipaForm", "VAR_RIPA.LSP", "Var_ripa"};
+const Page kPrefa{"CPrefaForm", "Var_prefa.lsp", "Var_prefa"};
+const Page kTreil{"CTreillisForm", "VAR_TREI.LSP", "Var_treil"};
+const Page kMaps{"CMapsForm", "VAR_MAPS.LSP", "Var_maps"};
+
+QString longText(int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QChar(u'a' + i % 26);
+    return text;
+}
+
+bool pressOk(QWidget *window)
+{
+    auto *ok = testsupport::control<QAbstractButton>(window, "cmdOK");
+    if (!ok)
+        return false;
+    ok->setFocus();
+    ok->click();
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Page *)
+
+class PageLoadsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        forms::resetForTests();
+        QCoreApplication::processEvents();
+    }
+
+    // The platform cuts a read at 254 characters; a box takes more and OK
+    // writes it whole, so the load reads it whole too.
+    void everyPageShowsAStoredValueWhole_data()
+    {
+        QTest::addColumn<const Page *>("page");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("general") << &kGeneral << "x_nom_bureau" << "Val15";
+        QTest::newRow("rebar") << &kRebar << "x_no_plot" << "Text38";
+        QTest::newRow("steel") << &kMetal << "xm_lay_metal" << "Text1";
+        QTest::newRow("De-Dudo") << &kRipa << "xr_la_fl" << "Text2";
+        QTest::newRow("precast") << &kPrefa << "xf_lay_prefa" << "Text10";
+        QTest::newRow("welded mesh") << &kTreil << "rec_min_trans" << "Text1";
+        QTest::newRow("Maps") << &kMaps << "maps_tl_sup" << "Text3";
+    }
+    void everyPageShowsAStoredValueWhole()
+    {
+        QFETCH(const Page *, page);
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        StartedInstallation inst(*page);
+        const QString value = longText(300);
+        inst.writeSection({key + QLatin1Char('=') + value});
+        Form *window = inst.open();
+        QVERIFY(window);
+        auto *b = window->findChild<TextBox *>(box);
+        QVERIFY(b);
+        QCOMPARE(b->text(), value);
+    }
+
+    // A layer name typed longer than 254 characters survives the next
+    // opening: the second OK writes it whole again.
+    void aLongTextTypedComesBackWholeAtTheNextOpening()
+    {
+        StartedInstallation inst(kPrefa);
+        const QString value = longText(300);
+        Form *window = inst.open();
+        QVERIFY(window);
+        window->findChild<TextBox *>(QStringLiteral("Text10"))->setBoxText(value);
+        QVERIFY(pressOk(window));
+        QVERIFY(inst.ended);
+
+        window = inst.reopen();
+        QVERIFY(window);
+        QCOMPARE(window->findChild<TextBox *>(QStringLiteral("Text10"))->text(), value);
+        QVERIFY(pressOk(window));
+        QVERIFY(inst.ended);
+        const QStringList lsp = testsupport::lines(testsupport::readFile(inst.lspPath()));
+        QVERIFY(lsp.contains(QStringLiteral("(setq xf_lay_prefa \"") + value + QStringLiteral("\") ;Plan a utilisé pour la pose des préfabriqués")));
+        QVERIFY(testsupport::lines(testsupport::readFile(inst.iniPath())).contains(QStringLiteral("xf_lay_prefa=") + value));
+    }
+
+    // quorva.ini names another user after start-up (the add-on switched
+    // users while the program ran): the page opened now shows and writes
+    // that user's files.
+    void aProductPageReadsThePathSettingsAgainOnLoad_data()
+    {
+        QTest::addColumn<const Page *>("page");
+        QTest::newRow("steel") << &kMetal;
+        QTest::newRow("De-Dudo") << &kRipa;
+        QTest::newRow("precast") << &kPrefa;
+        QTest::newRow("welded mesh") << &kTreil;
+        QTest::newRow("Maps") << &kMaps;
+    }
+    void aProductPageReadsThePathSettingsAgainOnLoad()
+    {
+        QFETCH(const Page *, page);
+        StartedInstallation inst(*page);
+        const QString before = inst.userFolder();
+        const QString after = inst.root() + QStringLiteral("/vars/martin");
+        QVERIFY(QDir().mkpath(after));
+        const QString quorvaIni = inst.root() + QStringLiteral("/Windows/quorva.ini");
+        QByteArray ini = testsupport::readFile(quorvaIni);
+        QVERIFY(ini.contains("actuel=dupont"));
+        ini.replace("actuel=dupont", "actuel=martin");
+        testsupport::writeFile(quorvaIni, ini);
+
+        // Start-up read the first user; only the page reads quorva.ini again.
+        Form *window = forms::show(QString::fromLatin1(page->window));
+        QVERIFY(window);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(pressOk(window));
+        QVERIFY(inst.ended);
+        QCOMPARE(QDir(after).entryList(QDir::Files, QDir::Name),
+                 QStringList({QString::fromLatin1(page->lispFile), QStringLiteral("var.ini")}));
+        QCOMPARE(QDir(before).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_MAIN(PageLoadsTest)
+#include "tst_pageloads.moc"

@@ -332,6 +332,32 @@ private slots:
         QCOMPARE(inst.userFiles(), expected);
     }
 
+    // An instance killed while it held the lock left its lock file: the
+    // next OK takes it over at once.
+    void aLockLeftByAKilledInstanceDoesNotStopOk()
+    {
+        Installation inst;
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        QVERIFY(gone.waitForStarted(5000));
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished(5000));
+        // What QLockFile writes: process, program, host, machine, boot.
+        writeFile(inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName),
+                  QByteArray::number(pid) + "\nquorva\n" + QSysInfo::machineHostName().toLocal8Bit()
+                      + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        testsupport::MessageBoxRecorder boxes;
+        QElapsedTimer timer;
+        timer.start();
+        click(window, "cmdOK");
+        QVERIFY(inst.ended);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+    }
+
     void twoInstancesSavingAtOnceKeepEachOthersValues_data()
     {
         QTest::addColumn<bool>("samePage");

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -276,9 +278,11 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
             QString message = failure(files[i].path, reasonOf(err));
             for (qsizetype j = i - 1; j >= 0; --j) {
                 if (const int back = putBack(previous[j])) {
-                    message += QStringLiteral("\r\nL'ancien contenu de %1 n'a pas pu être remis (%2) : "
-                                              "ce fichier contient les nouvelles valeurs.")
-                                   .arg(files[j].path, reasonOf(back));
+                    const QString what = previous[j].existed
+                                             ? QStringLiteral("L'ancien contenu de %1 n'a pas pu être remis")
+                                             : QStringLiteral("%1, qui n'existait pas, n'a pas pu être supprimé");
+                    message += QStringLiteral("\r\n") + what.arg(files[j].path)
+                               + QStringLiteral(" (%1) : ce fichier contient les nouvelles valeurs.").arg(reasonOf(back));
                     if (leftNew)
                         leftNew->prepend(files[j].path);
                 }
@@ -307,7 +311,15 @@ bool FolderLock::lock(QString *error)
     // A save takes well under a second: a lock that old whose process still
     // seems to run was left by one that died, its number since reused.
     m_lock->setStaleLockTime(30000);
-    if (!m_lock->tryLock(10000)) {
+    // QLockFile's own wait sleeps 100 ms and more between tries, where the
+    // other save ends within a few milliseconds; each try also takes over a
+    // stale lock.
+    QDeadlineTimer deadline(10000);
+    bool locked = false;
+    while (!(locked = m_lock->tryLock(0)) && m_lock->error() == QLockFile::LockFailedError
+           && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (!locked) {
         if (m_lock->error() != QLockFile::LockFailedError)
             return true;
         if (error)

@@ -377,7 +377,7 @@ private slots:
         QVERIFY(treil.started());
         QVERIFY(other.started());
         const QString metalLsp = inst.userFolder() + QStringLiteral("/VAR_MET.LSP");
-        for (int round = 1; round <= 40; ++round) {
+        for (int round = 1; round <= 100; ++round) {
             const QString mine = QString::number(1000 + round);
             const QString theirs = samePage ? QString::number(2000 + round) : QStringLiteral("Couche%1").arg(round);
             treil.save(mine);

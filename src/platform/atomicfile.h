@@ -55,9 +55,10 @@ public:
     FolderLock &operator=(const FolderLock &) = delete;
 
     // Waits for another instance's save to end. False, with a message naming
-    // the folder, when another instance keeps the lock too long. A lock that
-    // cannot be made at all (no such folder, no right to write in it) counts
-    // as held: the save itself then fails and says why.
+    // the folder, when another instance keeps the lock too long. Where no
+    // lock file can be made at all (no such folder, no right to write in
+    // it, a full disk) it returns true without the lock: the save itself
+    // then fails and says why, naming its file.
     // Once held, our temporary files in the folder are left from a save that
     // died before its end, and are removed.
     bool lock(QString *error = nullptr);

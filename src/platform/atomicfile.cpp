@@ -3,16 +3,48 @@
 
 #include "platform/winpath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace atomicfile {
 namespace {
 
+FaultHook &faultHook()
+{
+    static FaultHook hook;
+    return hook;
+}
+
+int injected(Step step, const QString &hostPath)
+{
+    const FaultHook &hook = faultHook();
+    return hook ? hook(step, hostPath) : 0;
+}
+
 QString failure(const QString &path, const QString &reason)
 {
     return QStringLiteral("Impossible d'écrire %1 : %2").arg(path, reason);
+}
+
+QString reasonOf(int errnum)
+{
+    return qt_error_string(errnum);
+}
+
+QByteArray native(const QString &hostPath)
+{
+    return QFile::encodeName(hostPath);
 }
 
 // Windows refuses to write a file with the read-only attribute even for an
@@ -25,44 +57,158 @@ bool isReadOnly(const QFileInfo &info)
     return info.exists() && !info.isDir() && !(info.permissions() & anyWrite);
 }
 
-// QSaveFile writes a temporary file beside the target, flushes it to disk
-// and renames it over the target, keeping the target's permissions.
-bool saveWhole(const QString &hostPath, const QByteArray &bytes, QString *reason)
+// A name of ours beside `target`: a kill at any step leaves nothing that
+// could pass for a file of the user's, and the next save recognises it.
+QString temporaryName(const QString &target, const char *kind)
 {
-    QSaveFile file(hostPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *reason = file.errorString();
-    return false;
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
+    return target + QStringLiteral(".quorva-") + QLatin1String(kind) + QLatin1Char('-') + suffix;
+}
+
+// The file a target finally names: a symbolic link (a dangling one too) is
+// followed, so that its target is replaced and the link itself stays.
+bool followLinks(const QString &hostPath, QString *finalPath)
+{
+    QFileInfo info(hostPath);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    *finalPath = info.filePath();
+    return !info.isSymLink();
+}
+
+// Writes `bytes` whole into a new temporary file beside `target` and flushes
+// it to disk. Qt cannot do this part: QSaveFile picks its own temporary name,
+// and in Qt 6.4 its commit() reports success when the flush of its buffer
+// failed (a full disk) and renames the partial file over the target; so the
+// file is written here with the system calls, each result looked at.
+// Returns 0 or the errno of the step that failed; nothing is left on failure.
+int writeTemporary(const QString &target, const QByteArray &bytes, const struct stat *old, QString *temporary)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        *temporary = temporaryName(target, "new");
+        fd = ::open(native(*temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int err = errno;
+        temporary->clear();
+        return err;
+    }
+    // The replaced file keeps its owner and mode, as far as the file system
+    // and our rights allow (a file system without modes refuses both).
+    if (old) {
+        [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);
+        ::fchmod(fd, old->st_mode & 07777);
+    }
+    int err = injected(Step::Write, target);
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (!err && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0) {
+            if (errno != EINTR)
+                err = errno;
+            continue;
+        }
+        data += n;
+        left -= n;
+    }
+    if (!err)
+        err = injected(Step::Sync, target);
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    // close() reports a write that the file system could only fail late.
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (err) {
+        ::unlink(native(*temporary).constData());
+        temporary->clear();
+    }
+    return err;
+}
+
+int renameOver(const QString &from, const QString &to, Step step)
+{
+    if (const int err = injected(step, to))
+        return err;
+    return ::rename(native(from).constData(), native(to).constData()) == 0 ? 0 : errno;
+}
+
+// Makes the renames themselves durable. Some file systems refuse to sync a
+// folder; the files are on disk already, so that is not a failure.
+void syncFolder(const QString &file)
+{
+    const int fd = ::open(native(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 struct Previous {
     QString hostPath;
+    QString finalPath;      // symbolic links followed
     bool existed = false;
-    QByteArray bytes;
+    struct stat mode {};
+    QString temporary;      // the new content until it is renamed
+    QString backup;         // a hard link to the previous content
+    QByteArray bytes;       // the previous content where no hard link can be made
 };
 
-// Puts back what the targets held before this replacement, last one first.
-void restore(const QList<Previous> &done)
+// Gives a renamed target its previous content back: the hard link kept of
+// it is renamed back (which needs no room on the disk), or where none could
+// be made the previous bytes are written again; a target that did not exist
+// is removed. Returns 0 or the errno.
+int putBack(Previous &p)
 {
-    for (auto it = done.crbegin(); it != done.crend(); ++it) {
-        QString ignored;
-        if (it->existed)
-            saveWhole(it->hostPath, it->bytes, &ignored);
-        else
-            QFile::remove(it->hostPath);
+    if (const int err = injected(Step::PutBack, p.finalPath))
+        return err;
+    if (!p.existed)
+        return ::unlink(native(p.finalPath).constData()) == 0 || errno == ENOENT ? 0 : errno;
+    if (!p.backup.isEmpty()) {
+        if (::rename(native(p.backup).constData(), native(p.finalPath).constData()) != 0)
+            return errno;
+        p.backup.clear();
+        return 0;
     }
+    QString temporary;
+    if (const int err = writeTemporary(p.finalPath, p.bytes, &p.mode, &temporary))
+        return err;
+    if (::rename(native(temporary).constData(), native(p.finalPath).constData()) != 0) {
+        const int err = errno;
+        ::unlink(native(temporary).constData());
+        return err;
+    }
+    return 0;
 }
 
 } // namespace
 
-bool replaceFiles(const QList<Replacement> &files, QString *error)
+bool isTemporaryName(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.quorva-(new|old)-[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+void setFaultHook(FaultHook hook)
+{
+    faultHook() = std::move(hook);
+}
+
+bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *leftNew)
 {
     auto fail = [error](const QString &path, const QString &reason) {
         if (error)
             *error = failure(path, reason);
         return false;
     };
+    if (leftNew)
+        leftNew->clear();
 
     // Every target is looked at before any is touched, so an obviously
     // refused target leaves all of them as they were.
@@ -76,23 +222,119 @@ bool replaceFiles(const QList<Replacement> &files, QString *error)
         if (info.isDir())
             return fail(r.path, QStringLiteral("c'est un dossier"));
         p.existed = info.exists();
-        if (p.existed) {
-            QFile old(p.hostPath);
-            if (!old.open(QIODevice::ReadOnly))
-                return fail(r.path, old.errorString());
-            p.bytes = old.readAll();
-        }
+        if (!followLinks(p.hostPath, &p.finalPath))
+            return fail(r.path, reasonOf(ELOOP));
+        if (p.existed && ::stat(native(p.finalPath).constData(), &p.mode) != 0)
+            return fail(r.path, reasonOf(errno));
         previous.append(p);
     }
 
-    QList<Previous> done;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        QString reason;
-        if (!saveWhole(previous[i].hostPath, files[i].bytes, &reason)) {
-            restore(done);
-            return fail(files[i].path, reason);
+    auto removeLeftovers = [&previous] {
+        for (const Previous &p : std::as_const(previous)) {
+            if (!p.temporary.isEmpty())
+                ::unlink(native(p.temporary).constData());
+            if (!p.backup.isEmpty())
+                ::unlink(native(p.backup).constData());
         }
-        done.append(previous[i]);
+    };
+
+    // Every new content is on the disk before any target is replaced: a full
+    // disk or a failing write stops the save here, with every target whole.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        Previous &p = previous[i];
+        if (const int err = writeTemporary(p.finalPath, files[i].bytes, p.existed ? &p.mode : nullptr,
+                                           &p.temporary)) {
+            removeLeftovers();
+            return fail(files[i].path, reasonOf(err));
+        }
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        Previous &p = previous[i];
+        if (!p.existed || i == files.size() - 1)
+            continue;  // the last target is never put back
+        for (int attempt = 0; attempt < 100 && p.backup.isEmpty(); ++attempt) {
+            p.backup = temporaryName(p.finalPath, "old");
+            if (::link(native(p.finalPath).constData(), native(p.backup).constData()) != 0) {
+                const bool taken = errno == EEXIST;
+                p.backup.clear();
+                if (!taken)
+                    break;
+            }
+        }
+        if (p.backup.isEmpty()) {
+            // A file system without hard links: the content itself is kept.
+            QFile old(p.finalPath);
+            if (!old.open(QIODevice::ReadOnly)) {
+                removeLeftovers();
+                return fail(files[i].path, old.errorString());
+            }
+            p.bytes = old.readAll();
+        }
+    }
+
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        Previous &p = previous[i];
+        if (const int err = renameOver(p.temporary, p.finalPath, Step::Rename)) {
+            QString message = failure(files[i].path, reasonOf(err));
+            for (qsizetype j = i - 1; j >= 0; --j) {
+                if (const int back = putBack(previous[j])) {
+                    const QString what = previous[j].existed
+                                             ? QStringLiteral("L'ancien contenu de %1 n'a pas pu être remis")
+                                             : QStringLiteral("%1, qui n'existait pas, n'a pas pu être supprimé");
+                    message += QStringLiteral("\r\n") + what.arg(files[j].path)
+                               + QStringLiteral(" (%1) : ce fichier contient les nouvelles valeurs.").arg(reasonOf(back));
+                    if (leftNew)
+                        leftNew->prepend(files[j].path);
+                }
+            }
+            removeLeftovers();
+            if (error)
+                *error = message;
+            return false;
+        }
+        p.temporary.clear();
+    }
+    removeLeftovers();
+    for (const Previous &p : std::as_const(previous))
+        syncFolder(p.finalPath);
+    return true;
+}
+
+FolderLock::FolderLock(const QString &folder) : m_folder(folder), m_hostFolder(winpath::hostPath(folder)) {}
+
+FolderLock::~FolderLock() = default;  // QLockFile removes its file when destroyed
+
+bool FolderLock::lock(QString *error)
+{
+    const QString lockPath = QDir(m_hostFolder).filePath(QString::fromLatin1(LockFileName));
+    m_lock = std::make_unique<QLockFile>(lockPath);
+    // A save takes well under a second: a lock that old whose process still
+    // seems to run was left by one that died, its number since reused.
+    m_lock->setStaleLockTime(30000);
+    // QLockFile's own wait sleeps 100 ms and more between tries, where the
+    // other save ends within a few milliseconds; each try also takes over a
+    // stale lock.
+    QDeadlineTimer deadline(10000);
+    bool locked = false;
+    while (!(locked = m_lock->tryLock(0)) && m_lock->error() == QLockFile::LockFailedError
+           && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (!locked) {
+        if (m_lock->error() != QLockFile::LockFailedError)
+            return true;
+        if (error)
+            *error = QStringLiteral("Impossible d'écrire dans %1 : un autre enregistrement y est en cours "
+                                    "(%2).")
+                         .arg(m_folder, QString::fromLatin1(LockFileName));
+        m_lock.reset();
+        return false;
+    }
+    // Every save of ours in this folder holds the lock: a temporary file of
+    // ours found now belongs to a save that was killed before its end.
+    const QDir dir(m_hostFolder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isTemporaryName(name))
+            QFile::remove(dir.filePath(name));
     }
     return true;
 }

@@ -5,6 +5,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLockFile;
 
 namespace atomicfile {
 
@@ -13,18 +19,65 @@ struct Replacement {
     QByteArray bytes;  // the whole new content
 };
 
-// Writes each content to a temporary file in the target's folder, flushes
-// it, then renames them over the targets in order. If anything fails the
-// targets already renamed get their previous content back, so every target
-// keeps either its old or its new content whole. A target that exists without
-// any write permission bit counts as read-only (as the Windows read-only
-// attribute does, whoever runs the program) and is refused.
-// On failure `error` names the file and the system's reason.
-bool replaceFiles(const QList<Replacement> &files, QString *error = nullptr);
+// Writes each content whole to a temporary file beside its target and
+// flushes it to disk; only when every one is written are they renamed over
+// the targets, in order. If a rename fails the targets already renamed get
+// their previous content back, so every target keeps either its old or its
+// new content whole. A target that is a symbolic link keeps the link: the
+// file it points to is replaced. A target that exists without any write
+// permission bit counts as read-only (as the Windows read-only attribute
+// does, whoever runs the program) and is refused.
+// On failure `error` names the file and the system's reason. Should a
+// target fail to get its previous content back, `error` says so too and
+// `leftNew` gets that target's path: it holds its new content.
+bool replaceFiles(const QList<Replacement> &files, QString *error = nullptr, QStringList *leftNew = nullptr);
 
 inline bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr)
 {
     return replaceFiles({Replacement{path, bytes}}, error);
 }
+
+// Whether a file name is one of our temporary files: the target's name,
+// ".quorva-new-" (content not yet renamed over the target) or ".quorva-old-"
+// (the previous content kept while the targets are renamed), then six
+// letters or digits.
+bool isTemporaryName(const QString &fileName);
+
+// The lock every save of the program holds on its folder, from reading the
+// file it merges into to the last replacement, so that two instances saving
+// at once never write over each other's section. A lock left by an instance
+// that died is taken over (QLockFile's stale-lock handling).
+class FolderLock {
+public:
+    explicit FolderLock(const QString &folder);  // as the program builds it
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    // Waits for another instance's save to end. False, with a message naming
+    // the folder, when another instance keeps the lock too long. Where no
+    // lock file can be made at all (no such folder, no right to write in
+    // it, a full disk) it returns true without the lock: the save itself
+    // then fails and says why, naming its file.
+    // Once held, our temporary files in the folder are left from a save that
+    // died before its end, and are removed.
+    bool lock(QString *error = nullptr);
+
+private:
+    QString m_folder;
+    QString m_hostFolder;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// The name of the lock file in a folder.
+inline constexpr const char *LockFileName = "quorva-save.lock";
+
+// For tests: called before each step of a replacement that can fail with a
+// system error; a non-zero result is taken as that step's errno. `hostPath`
+// is the target the step is for (for Write and Sync the target whose
+// temporary file is written). An empty function removes the hook.
+enum class Step { Write, Sync, Rename, PutBack };
+using FaultHook = std::function<int(Step step, const QString &hostPath)>;
+void setFaultHook(FaultHook hook);
 
 } // namespace atomicfile

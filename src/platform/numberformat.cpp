@@ -90,10 +90,20 @@ QString lispNumber(const QString &text)
 {
     if (!looksNumeric(text))
         return text;
+    // AutoLISP reads a number only as an optional "-", digits, and "." with
+    // digits after it: "+5" and "5." are no numbers to it, and a real written
+    // as "5." must stay a real ("5.0"), not become the integer 5.
     QString t = cForm(text, decimalSeparator());
-    const qsizetype digits = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
-    if (t.mid(digits).startsWith(QLatin1Char('.')))
-        t.insert(digits, QLatin1Char('0'));
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    const qsizetype start = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (t.mid(start).startsWith(QLatin1Char('.')))
+        t.insert(start, QLatin1Char('0'));
+    qsizetype end = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (end < 0)
+        end = t.size();
+    if (t.at(end - 1) == QLatin1Char('.'))
+        t.insert(end, QLatin1Char('0'));
     return t;
 }
 

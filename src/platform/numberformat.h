@@ -33,9 +33,11 @@ std::optional<double> toDouble(const QString &text, QChar separator);
 // large or very small values.
 QString numberText(double value);
 
-// The text of a box that holds a number, in the form AutoLISP reads: "." as
-// decimal separator and a 0 before a leading separator (".5" -> "0.5").
-// Returns the text unchanged when it is no number.
+// The text of a box that holds a number, in the one form AutoLISP reads: an
+// optional "-", digits, optionally "." and digits, an optional exponent.
+// "." is the separator, a leading "+" goes, a leading or trailing separator
+// gets a 0 (".5" -> "0.5", "5." -> "5.0"). Returns the text unchanged when it
+// is no number.
 QString lispNumber(const QString &text);
 
 } // namespace numfmt

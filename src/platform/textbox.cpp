@@ -42,8 +42,11 @@ QString TextBox::cleaned(const QString &text)
 {
     QString out;
     out.reserve(text.size());
+    // A control character would reach var.ini and the AutoLISP strings as it
+    // is: a line break cuts a line in two, a NUL ends the text for the
+    // add-on's reader. A tab is plain text to both.
     for (QChar c : text) {
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n') && ansi::representable(c))
+        if ((c.unicode() >= 0x20 || c == QLatin1Char('\t')) && ansi::representable(c))
             out.append(c);
     }
     return out;

@@ -10,7 +10,7 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
 
     // setText as the program sets a box: characters outside the code page
-    // and line breaks are dropped.
+    // and control characters but tab are dropped.
     void setBoxText(const QString &text);
 
     // Select the whole text whenever the box gains the focus, a mouse click
@@ -18,7 +18,8 @@ public:
     void setSelectAllOnFocus(bool on) { m_selectAll = on; }
     bool selectAllOnFocus() const { return m_selectAll; }
 
-    // What a box may hold: Windows-1252 characters without line breaks.
+    // What a box may hold: Windows-1252 characters without line breaks or
+    // other control characters (tab kept).
     static QString cleaned(const QString &text);
 
 protected:

@@ -103,6 +103,22 @@ QWidget *create(const ControlRow &row, QWidget *parent)
         // character outside the code page would go into var.ini and the
         // AutoLISP file as it is and break their lines.
         c->setLineEdit(new TextBox(c));
+        // Its entries too, however they come (a list loaded from var.ini):
+        // the writers put them into the AutoLISP file as they stand.
+        auto cleanEntries = [c](int first, int last) {
+            for (int i = first; i <= last; ++i) {
+                const QString text = c->itemText(i);
+                const QString clean = TextBox::cleaned(text);
+                if (clean.size() != text.size())
+                    c->setItemText(i, clean);
+            }
+        };
+        QObject::connect(c->model(), &QAbstractItemModel::rowsInserted, c,
+                         [cleanEntries](const QModelIndex &, int first, int last) { cleanEntries(first, last); });
+        QObject::connect(c->model(), &QAbstractItemModel::dataChanged, c,
+                         [cleanEntries](const QModelIndex &from, const QModelIndex &to) {
+                             cleanEntries(from.row(), to.row());
+                         });
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setEditText(text);
         return c;

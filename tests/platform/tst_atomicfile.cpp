@@ -12,6 +12,28 @@ using testsupport::windowsPath;
 constexpr QFile::Permissions kReadOnly =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 
+const QByteArray kOldLisp("(setq old 1)\r\n");
+const QByteArray kOldIni("[Var_Arm]\r\nold=1\r\n");
+
+// A folder holding an old var.ini and AutoLISP file.
+struct TwoFiles {
+    QTemporaryDir dir;
+    QString ini = dir.filePath("var.ini");
+    QString lsp = dir.filePath("VAR_ARM.LSP");
+    TwoFiles()
+    {
+        testsupport::writeFile(ini, kOldIni);
+        testsupport::writeFile(lsp, kOldLisp);
+    }
+    bool replace(QString *error, QStringList *leftNew = nullptr) const
+    {
+        return atomicfile::replaceFiles({{windowsPath(ini), QByteArray(20000, 'i')},
+                                         {windowsPath(lsp), "(setq new 2)\r\n"}},
+                                        error, leftNew);
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+};
+
 } // namespace
 
 class AtomicFileTest : public QObject {
@@ -24,6 +46,13 @@ private slots:
     void aReadOnlyTargetIsRefusedAndLeftWhole();
     void aLaterFailureGivesEarlierTargetsTheirOldContent_data();
     void aLaterFailureGivesEarlierTargetsTheirOldContent();
+    void aFailedWriteOrFlushReplacesNothing_data();
+    void aFailedWriteOrFlushReplacesNothing();
+    void aFailedPutBackNamesTheFileLeftWithItsNewContent();
+    void aSymbolicLinkStaysALinkWhateverHappens_data();
+    void aSymbolicLinkStaysALinkWhateverHappens();
+
+    void cleanup() { atomicfile::setFaultHook({}); }
 };
 
 void AtomicFileTest::everyTargetGetsItsNewContentAndNoTemporaryFileStays()
@@ -120,6 +149,105 @@ void AtomicFileTest::aLaterFailureGivesEarlierTargetsTheirOldContent()
     if (secondReadOnly)
         left << "var.ini";
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+}
+
+void AtomicFileTest::aFailedWriteOrFlushReplacesNothing_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("target");  // 0 var.ini, 1 the AutoLISP file
+    QTest::addColumn<int>("errnum");
+    QTest::newRow("disk full writing var.ini") << int(atomicfile::Step::Write) << 0 << ENOSPC;
+    QTest::newRow("disk full writing the AutoLISP file") << int(atomicfile::Step::Write) << 1 << ENOSPC;
+    QTest::newRow("flush of var.ini fails") << int(atomicfile::Step::Sync) << 0 << EIO;
+    QTest::newRow("flush of the AutoLISP file fails") << int(atomicfile::Step::Sync) << 1 << ENOSPC;
+}
+
+// Every byte is on the disk before a target is replaced: a write or a flush
+// that fails leaves both targets as they were.
+void AtomicFileTest::aFailedWriteOrFlushReplacesNothing()
+{
+    QFETCH(int, step);
+    QFETCH(int, target);
+    QFETCH(int, errnum);
+    TwoFiles f;
+    const QString failing = target == 0 ? f.ini : f.lsp;
+    atomicfile::setFaultHook([&](atomicfile::Step s, const QString &path) {
+        return int(s) == step && QFileInfo(path) == QFileInfo(failing) ? errnum : 0;
+    });
+    QString error;
+    QStringList leftNew{"not cleared"};
+    QVERIFY(!f.replace(&error, &leftNew));
+    QCOMPARE(error, QStringLiteral("Impossible d'écrire %1 : %2").arg(windowsPath(failing), qt_error_string(errnum)));
+    QVERIFY(leftNew.isEmpty());
+    QCOMPARE(testsupport::readFile(f.ini), kOldIni);
+    QCOMPARE(testsupport::readFile(f.lsp), kOldLisp);
+    QCOMPARE(f.files(), QStringList({"VAR_ARM.LSP", "var.ini"}));
+}
+
+void AtomicFileTest::aFailedPutBackNamesTheFileLeftWithItsNewContent()
+{
+    TwoFiles f;
+    atomicfile::setFaultHook([&](atomicfile::Step s, const QString &path) {
+        if (s == atomicfile::Step::Rename && QFileInfo(path) == QFileInfo(f.lsp))
+            return EACCES;
+        return s == atomicfile::Step::PutBack ? EIO : 0;
+    });
+    QString error;
+    QStringList leftNew;
+    QVERIFY(!f.replace(&error, &leftNew));
+    QCOMPARE(leftNew, QStringList{windowsPath(f.ini)});
+    QCOMPARE(error, QStringLiteral("Impossible d'écrire %1 : %2\r\nL'ancien contenu de %3 n'a pas pu être remis "
+                                   "(%4) : ce fichier contient les nouvelles valeurs.")
+                        .arg(windowsPath(f.lsp), qt_error_string(EACCES), windowsPath(f.ini), qt_error_string(EIO)));
+    QCOMPARE(testsupport::readFile(f.ini), QByteArray(20000, 'i'));
+    QCOMPARE(testsupport::readFile(f.lsp), kOldLisp);
+    QCOMPARE(f.files(), QStringList({"VAR_ARM.LSP", "var.ini"}));
+}
+
+void AtomicFileTest::aSymbolicLinkStaysALinkWhateverHappens_data()
+{
+    QTest::addColumn<bool>("pointeeExists");
+    QTest::addColumn<bool>("secondFails");
+    QTest::newRow("replaced") << true << false;
+    QTest::newRow("put back") << true << true;
+    QTest::newRow("dangling, replaced") << false << false;
+    QTest::newRow("dangling, put back") << false << true;
+}
+
+// var.ini may be a link to a shared file elsewhere: the file it points to is
+// replaced, or put back, and the link stays as it is.
+void AtomicFileTest::aSymbolicLinkStaysALinkWhateverHappens()
+{
+    QFETCH(bool, pointeeExists);
+    QFETCH(bool, secondFails);
+    TwoFiles f;
+    QTemporaryDir shared;
+    const QString pointee = shared.filePath("shared.ini");
+    if (pointeeExists)
+        testsupport::writeFile(pointee, kOldIni);
+    QVERIFY(QFile::remove(f.ini));
+    QVERIFY(QFile::link(pointee, f.ini));
+    if (secondFails) {
+        atomicfile::setFaultHook([&](atomicfile::Step s, const QString &path) {
+            return s == atomicfile::Step::Rename && QFileInfo(path) == QFileInfo(f.lsp) ? EACCES : 0;
+        });
+    }
+
+    QString error;
+    QCOMPARE(f.replace(&error), !secondFails);
+    QCOMPARE(QFileInfo(f.ini).symLinkTarget(), pointee);
+    if (secondFails) {
+        QCOMPARE(QFileInfo::exists(pointee), pointeeExists);
+        if (pointeeExists)
+            QCOMPARE(testsupport::readFile(pointee), kOldIni);
+        QCOMPARE(testsupport::readFile(f.lsp), kOldLisp);
+    } else {
+        QCOMPARE(testsupport::readFile(pointee), QByteArray(20000, 'i'));
+    }
+    QCOMPARE(QDir(shared.path()).entryList(QDir::Files | QDir::Hidden),
+             pointeeExists || !secondFails ? QStringList{"shared.ini"} : QStringList());
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             QStringList({"VAR_ARM.LSP", "var.ini"}));
 }
 
 QTEST_GUILESS_MAIN(AtomicFileTest)

@@ -25,8 +25,8 @@ private slots:
     void conversionsTellNoNumberFromANumberOutOfRange();
     void numberTextHasFifteenDigitsTheUsersSeparatorAndNoGrouping_data();
     void numberTextHasFifteenDigitsTheUsersSeparatorAndNoGrouping();
-    void lispNumberWritesAPointAndALeadingZero_data();
-    void lispNumberWritesAPointAndALeadingZero();
+    void lispNumberWritesTheOneFormAutoLispReads_data();
+    void lispNumberWritesTheOneFormAutoLispReads();
 };
 
 void NumberFormatTest::theDecimalSeparatorIsTheDefaultLocales()
@@ -136,7 +136,7 @@ void NumberFormatTest::numberTextHasFifteenDigitsTheUsersSeparatorAndNoGrouping(
     QCOMPARE(numfmt::numberText(value), text);
 }
 
-void NumberFormatTest::lispNumberWritesAPointAndALeadingZero_data()
+void NumberFormatTest::lispNumberWritesTheOneFormAutoLispReads_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
@@ -155,9 +155,23 @@ void NumberFormatTest::lispNumberWritesAPointAndALeadingZero_data()
     QTest::newRow("comma, blanks trimmed") << kComma << " 12,25 " << "12.25";
     QTest::newRow("point under comma unchanged") << kComma << "1.5" << "1.5";
     QTest::newRow("lone comma unchanged") << kComma << "," << ",";
+    // AutoLISP reads neither a leading "+" nor a trailing point; a real
+    // written "5." stays a real.
+    QTest::newRow("plus dropped") << kPoint << "+5" << "5";
+    QTest::newRow("plus before a leading point") << kPoint << "+.5" << "0.5";
+    QTest::newRow("trailing point") << kPoint << "5." << "5.0";
+    QTest::newRow("signed trailing point") << kPoint << "-5." << "-5.0";
+    QTest::newRow("plus and trailing point") << kPoint << " +12. " << "12.0";
+    QTest::newRow("trailing point before exponent") << kPoint << "5.e3" << "5.0e3";
+    QTest::newRow("leading point before exponent") << kPoint << "-.5E-2" << "-0.5E-2";
+    QTest::newRow("plus with exponent") << kPoint << "+1E+20" << "1E+20";
+    QTest::newRow("trailing comma") << kComma << "5," << "5.0";
+    QTest::newRow("plus and leading comma") << kComma << "+,5" << "0.5";
+    QTest::newRow("plus, trailing comma, exponent") << kComma << "+2,e5" << "2.0e5";
+    QTest::newRow("zero") << kPoint << "0" << "0";
 }
 
-void NumberFormatTest::lispNumberWritesAPointAndALeadingZero()
+void NumberFormatTest::lispNumberWritesTheOneFormAutoLispReads()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);

@@ -44,7 +44,7 @@ class TextBoxTest : public QObject {
     };
 
 private slots:
-    void cleanedKeepsCodePageCharactersWithoutLineBreaks_data()
+    void cleanedKeepsCodePageCharactersWithoutControlCharacters_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kept");
@@ -56,10 +56,14 @@ private slots:
         QTest::newRow("surrogate pair") << QStringLiteral("x\U0001F600y") << QStringLiteral("xy");
         QTest::newRow("unicode line separator") << QStringLiteral("x\u2028y") << QStringLiteral("xy");
         QTest::newRow("tab stays") << QStringLiteral("x\ty") << QStringLiteral("x\ty");
+        QTest::newRow("NUL dropped") << QStringLiteral("x") + QChar(0) + QStringLiteral("y") << QStringLiteral("xy");
+        QTest::newRow("control characters dropped")
+            << QStringLiteral("\x01" "a\x07" "b\x08" "c\x0b\x0c\x1b[0m" "d\x1f") << QStringLiteral("abc[0md");
+        QTest::newRow("DEL and blank kept") << QStringLiteral("a\x7f b") << QStringLiteral("a\x7f b");
         QTest::newRow("empty") << QString() << QString();
     }
 
-    void cleanedKeepsCodePageCharactersWithoutLineBreaks()
+    void cleanedKeepsCodePageCharactersWithoutControlCharacters()
     {
         QFETCH(QString, text);
         QFETCH(QString, kept);

@@ -1,5 +1,5 @@
-// Controls built from a window's control table: the edit field of a combo
-// box holds only what the add-on's ANSI files can carry.
+// Controls built from a window's control table: a combo box, its edit field
+// and its entries, holds only what the add-on's ANSI files can carry.
 #include <QtTest>
 
 #include "shell/formbuilder.h"
@@ -12,11 +12,11 @@ class TestFormBuilder : public QObject {
     Q_OBJECT
 
 private slots:
-    void comboEditFieldDropsLineBreaksAndCharactersOutsideTheCodePage_data();
-    void comboEditFieldDropsLineBreaksAndCharactersOutsideTheCodePage();
+    void comboDropsControlCharactersAndCharactersOutsideTheCodePage_data();
+    void comboDropsControlCharactersAndCharactersOutsideTheCodePage();
 };
 
-void TestFormBuilder::comboEditFieldDropsLineBreaksAndCharactersOutsideTheCodePage_data()
+void TestFormBuilder::comboDropsControlCharactersAndCharactersOutsideTheCodePage_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("held");
@@ -24,12 +24,18 @@ void TestFormBuilder::comboEditFieldDropsLineBreaksAndCharactersOutsideTheCodePa
     // here) and cut the AutoLISP string in two.
     QTest::newRow("line breaks") << QStringLiteral("Note\r\n[Var_Gene]\nx_lang=ENG")
                                  << QStringLiteral("Note[Var_Gene]x_lang=ENG");
+    // A NUL would end the text for the add-on's reader; no other control
+    // character but tab belongs in a name or a comment either.
+    QTest::newRow("NUL and other control characters")
+        << QStringLiteral("a") + QChar(0) + QStringLiteral("b\x01\x08" "c\x1b\x1f\x7f")
+        << QStringLiteral("abc\x7f");
+    QTest::newRow("tab kept") << QStringLiteral("a\tb") << QStringLiteral("a\tb");
     QTest::newRow("outside the code page") << QStringLiteral("a\u03A9b\u4E2D") << QStringLiteral("ab");
     QTest::newRow("code page kept") << QStringLiteral("\"\\\u20AC\u00E9;x")
                                     << QStringLiteral("\"\\\u20AC\u00E9;x");
 }
 
-void TestFormBuilder::comboEditFieldDropsLineBreaksAndCharactersOutsideTheCodePage()
+void TestFormBuilder::comboDropsControlCharactersAndCharactersOutsideTheCodePage()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, held);
@@ -49,6 +55,17 @@ void TestFormBuilder::comboEditFieldDropsLineBreaksAndCharactersOutsideTheCodePa
     combo->lineEdit()->clear();
     combo->lineEdit()->insert(pasted);
     QCOMPARE(combo->currentText(), held);
+
+    // Loaded from var.ini: the edit text, and the entries of a list.
+    combo->setEditText(pasted);
+    QCOMPARE(combo->currentText(), held);
+    combo->addItem(QStringLiteral("first"));
+    combo->addItem(pasted);
+    combo->insertItem(0, pasted);
+    QCOMPARE(combo->itemText(0), held);
+    QCOMPARE(combo->itemText(2), held);
+    combo->setItemText(1, pasted);
+    QCOMPARE(combo->itemText(1), held);
 }
 
 QTEST_MAIN(TestFormBuilder)

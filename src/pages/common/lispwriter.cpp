@@ -219,8 +219,15 @@ bool save(QWidget *window, const PageFile &page)
     const Output out = render(window, page);
     const QString folder = UserFolder();
     const QString iniPath = folder + QStringLiteral("\\var.ini");
-    profile::Document ini;
     QString error;
+    // Two pages may save at once: var.ini is read for the merge and both
+    // files are replaced under one lock, or one page's section would be lost.
+    atomicfile::FolderLock lock(folder);
+    if (!lock.lock(&error)) {
+        msgbox::information(error + QStringLiteral("\r\nRien n'a été enregistré."), title);
+        return false;
+    }
+    profile::Document ini;
     if (!ini.load(iniPath, &error)) {
         msgbox::information(error, title);
         return false;
@@ -232,8 +239,16 @@ bool save(QWidget *window, const PageFile &page)
     for (const QString &line : out.lines)
         lsp += ansi::encode(line) + "\r\n";
     const QString lspPath = folder + QLatin1Char('\\') + QString::fromUtf8(page.fileName);
-    if (!atomicfile::replaceFiles({{lspPath, lsp}, {iniPath, ini.bytes()}}, &error)) {
-        msgbox::information(error + QStringLiteral("\r\nRien n'a été enregistré."), title);
+    // var.ini goes first: should the program die between the two, the page
+    // opens next time with the user's values (the add-on still loading the
+    // previous AutoLISP file), and its next OK writes the pair again. The
+    // other order would show the old values and write them back over the
+    // new AutoLISP file.
+    QStringList leftNew;
+    if (!atomicfile::replaceFiles({{iniPath, ini.bytes()}, {lspPath, lsp}}, &error, &leftNew)) {
+        if (leftNew.isEmpty())
+            error += QStringLiteral("\r\nRien n'a été enregistré.");
+        msgbox::information(error, title);
         return false;
     }
     // An empty list control gets the entry it was saved as, so the window

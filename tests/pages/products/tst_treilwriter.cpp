@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(out.lines.size(), 7 + (linesOf(out, QStringLiteral("ch_artec")).size() - 1));
     }
 
-    // The AutoLISP file gets "." whatever the user's separator; var.ini the
-    // box text as typed.
+    // The AutoLISP file gets "." whatever the user's separator, and a number
+    // in the one form AutoLISP reads; var.ini the box text as typed.
     void boxTextsAreWrittenBareWithAPoint_data()
     {
         QTest::addColumn<bool>("comma");
@@ -167,6 +167,10 @@ private slots:
         QTest::newRow(". 2.5") << false << "2.5" << "(setq fact_ins_tpast 2.5) ;Facteur d'insertion du bloc de la pastille";
         QTest::newRow(", 2,5") << true << "2,5" << "(setq fact_ins_tpast 2.5) ;Facteur d'insertion du bloc de la pastille";
         QTest::newRow(". 0.75") << false << "0.75" << "(setq fact_ins_tpast 0.75) ;Facteur d'insertion du bloc de la pastille";
+        // Only the form AutoLISP reads: no leading "+", no trailing point.
+        QTest::newRow(". +5") << false << "+5" << "(setq fact_ins_tpast 5) ;Facteur d'insertion du bloc de la pastille";
+        QTest::newRow(". 5.") << false << "5." << "(setq fact_ins_tpast 5.0) ;Facteur d'insertion du bloc de la pastille";
+        QTest::newRow(", +5,") << true << "+5," << "(setq fact_ins_tpast 5.0) ;Facteur d'insertion du bloc de la pastille";
     }
 
     void boxTextsAreWrittenBareWithAPoint()

@@ -1,0 +1,406 @@
+// OK on a page as the disk and the system may have it: a full disk, a kill
+// between the two replacements, a put-back that fails too, temporary files
+// left by a killed save, and two instances saving at once.
+#include <QtTest>
+
+#include "installation.h"
+
+#include "pages/products/metalform.h"
+#include "pages/products/treillisform.h"
+#include "platform/atomicfile.h"
+#include "platform/profile.h"
+#include "platform/textbox.h"
+
+#include <QProcess>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::click;
+using testsupport::control;
+using testsupport::readFile;
+using testsupport::windowsPath;
+using testsupport::writeFile;
+
+constexpr testsupport::Page kTreil{"CTreillisForm", "VAR_TREI.LSP", "Var_treil"};
+
+struct Installation : testsupport::PageInstallation<CTreillisForm> {
+    Installation() : PageInstallation(kTreil) {}
+};
+
+const QByteArray kOldLisp("(setq rec_min_trans 10) ;ancien\r\n");
+
+// var.ini of about 18 KB: another page's section, then this page's.
+QByteArray largeVarIni()
+{
+    QStringList lines{QStringLiteral("[Var_Arm]")};
+    for (int i = 0; lines.join(QStringLiteral("\r\n")).size() < 18000; ++i)
+        lines << QStringLiteral("cle_%1=valeur numero %1 d'une autre page").arg(i);
+    lines << QStringLiteral("[Var_treil]") << QStringLiteral("rec_min_trans=10");
+    return testsupport::crlfLines(lines);
+}
+
+// A tmpfs of 64 KiB mounted on a folder for the test's life.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            m_why = QStringLiteral("mounting a small file system needs root");
+            return;
+        }
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
+            m_why = QStringLiteral("mount -t tmpfs failed: ") + qt_error_string(errno);
+            return;
+        }
+        m_mounted = true;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+
+    // Fills the disk to the brim with the file "filler", then leaves `pages`
+    // pages of 4 KiB free.
+    bool fill(int pages) const
+    {
+        QStringList spare;
+        for (int i = 0; i < pages; ++i) {
+            spare << m_folder + QStringLiteral("/spare%1").arg(i);
+            if (!writeAll(spare.last(), QByteArray(4096, 's')))
+                return false;
+        }
+        writeAll(m_folder + QStringLiteral("/filler"), QByteArray(1 << 20, 'f'));
+        for (const QString &s : spare)
+            QFile::remove(s);
+        return true;
+    }
+
+private:
+    static bool writeAll(const QString &path, const QByteArray &bytes)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const bool all = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        ::close(fd);
+        return all;
+    }
+
+    QString m_folder;
+    QString m_why;
+    bool m_mounted = false;
+};
+
+// One instance of the program driven through its standard input (savedriver).
+class Instance {
+public:
+    Instance(const char *word, const char *box)
+    {
+        m_process.setProgram(QStringLiteral(QUORVA_SAVEDRIVER));
+        m_process.setArguments({QString::fromLatin1(word), QString::fromLatin1(box)});
+        m_process.start();
+    }
+    ~Instance()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+    bool started() { return m_process.waitForStarted(10000); }
+    // Sends the line at once (QProcess would wait for the event loop).
+    void save(const QString &value)
+    {
+        m_process.write(value.toLatin1() + '\n');
+        m_process.waitForBytesWritten(1000);
+    }
+    QString answer()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return QStringLiteral("no answer: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
+        }
+        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+};
+
+QString lispValue(const QByteArray &lsp, const QString &symbol)
+{
+    for (const QString &line : testsupport::lines(lsp)) {
+        const QString head = QStringLiteral("(setq ") + symbol + QLatin1Char(' ');
+        if (line.startsWith(head))
+            return line.mid(head.size()).section(QLatin1Char(')'), 0, 0);
+    }
+    return QString();
+}
+
+QString iniValue(const QByteArray &ini, const char *section, const char *key)
+{
+    return profile::Document::fromBytes(ini).read(QString::fromLatin1(section), QString::fromLatin1(key),
+                                                  QStringLiteral("<none>"), 255);
+}
+
+} // namespace
+
+class SavePathTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { atomicfile::setFaultHook({}); }
+
+    void aFullDiskStopsOkWithBothFilesWhole_data()
+    {
+        QTest::addColumn<int>("freePages");
+        QTest::addColumn<bool>("lispFails");  // otherwise var.ini fails
+        // The lock file takes a page of its own when there is one.
+        QTest::newRow("no room") << 0 << false;
+        QTest::newRow("room for 8 KB of var.ini") << 3 << false;
+        QTest::newRow("room for var.ini only") << 6 << true;
+    }
+
+    // The disk fills while OK writes: one message names the file and the
+    // system's reason, both files keep their bytes, the window stays with
+    // the user's edits, and OK succeeds once there is room again.
+    void aFullDiskStopsOkWithBothFilesWhole()
+    {
+        QFETCH(int, freePages);
+        QFETCH(bool, lispFails);
+        Installation inst;
+        SmallDisk disk(inst.userFolder());
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("no small file system to fill: ") + disk.why()));
+        const QByteArray oldIni = largeVarIni();
+        writeFile(inst.iniPath(), oldIni);
+        writeFile(inst.lspPath(), kOldLisp);
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("25"));
+        QVERIFY(disk.fill(freePages));
+
+        testsupport::MessageBoxRecorder boxes;
+        click(window, "cmdOK");
+        QVERIFY(!inst.ended);
+        QCOMPARE(boxes.requests.size(), 1);
+        const QString failing = windowsPath(lispFails ? inst.lspPath() : inst.iniPath());
+        QCOMPARE(boxes.requests[0].text, QStringLiteral("Impossible d'écrire %1 : %2\r\nRien n'a été enregistré.")
+                                             .arg(failing, qt_error_string(ENOSPC)));
+        QCOMPARE(readFile(inst.iniPath()), oldIni);
+        QCOMPARE(readFile(inst.lspPath()), kOldLisp);
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "filler", "var.ini"}));
+        QVERIFY(window->isVisible());
+        QCOMPARE(control<TextBox>(window, "Text1")->text(), QStringLiteral("25"));
+
+        QVERIFY(QFile::remove(inst.userFolder() + QStringLiteral("/filler")));
+        click(window, "cmdOK");
+        QVERIFY(inst.ended);
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(lispValue(readFile(inst.lspPath()), QStringLiteral("rec_min_trans")), QStringLiteral("25"));
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"), QStringLiteral("25"));
+        QVERIFY(readFile(inst.iniPath()).startsWith(oldIni.left(18000)));
+    }
+
+    // The program is killed between the two replacements: the page then
+    // opens with the user's values, and its next OK writes the pair whole
+    // and removes what the killed save left.
+    void aKillBetweenTheTwoReplacementsKeepsTheUsersValues()
+    {
+        Installation inst;
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        writeFile(inst.lspPath(), kOldLisp);
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("25"));
+        // What the disk holds when the second rename is about to happen.
+        QHash<QString, QByteArray> atKill;
+        int renames = 0;
+        atomicfile::setFaultHook([&](atomicfile::Step step, const QString &path) {
+            if (step == atomicfile::Step::Rename && ++renames == 2) {
+                for (const QString &name : inst.userFiles())
+                    atKill.insert(name, readFile(inst.userFolder() + QLatin1Char('/') + name));
+                atKill.insert(QStringLiteral("<renamed next>"), QFileInfo(path).fileName().toLatin1());
+            }
+            return 0;
+        });
+        click(window, "cmdOK");
+        QVERIFY(inst.ended);
+        atomicfile::setFaultHook({});
+        const QByteArray savedIni = readFile(inst.iniPath());
+        QVERIFY(!atKill.isEmpty());
+
+        // The first rename is done when the second is about to start: the
+        // disk as a kill at that moment leaves it. A killed process's lock
+        // is Qt's to take over; it is left out here, since this process is
+        // alive.
+        for (const QString &name : inst.userFiles())
+            QFile::remove(inst.userFolder() + QLatin1Char('/') + name);
+        QHash<QString, QByteArray> disk = atKill;
+        disk.remove(QStringLiteral("<renamed next>"));
+        disk.remove(QString::fromLatin1(atomicfile::LockFileName));
+        QStringList temporaries;
+        for (auto it = disk.cbegin(); it != disk.cend(); ++it) {
+            writeFile(inst.userFolder() + QLatin1Char('/') + it.key(), it.value());
+            if (atomicfile::isTemporaryName(it.key()))
+                temporaries << it.key();
+        }
+        QVERIFY2(!temporaries.isEmpty(), qPrintable(QStringList(disk.keys()).join(QLatin1Char(' '))));
+        QCOMPARE(atKill.value(QStringLiteral("<renamed next>")), QByteArray("VAR_TREI.LSP"));
+        QCOMPARE(disk.value(QStringLiteral("var.ini")), savedIni);
+
+        window = inst.reopen();
+        QVERIFY(window);
+        QCOMPARE(control<TextBox>(window, "Text1")->text(), QStringLiteral("25"));
+        click(window, "cmdOK");
+        QVERIFY(inst.ended);
+        QCOMPARE(lispValue(readFile(inst.lspPath()), QStringLiteral("rec_min_trans")), QStringLiteral("25"));
+        QCOMPARE(readFile(inst.iniPath()), savedIni);
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+    }
+
+    void aFailedPutBackSaysWhichFileHoldsTheNewValues_data()
+    {
+        QTest::addColumn<bool>("putBackFails");
+        QTest::newRow("put back") << false;
+        QTest::newRow("put back fails too") << true;
+    }
+
+    void aFailedPutBackSaysWhichFileHoldsTheNewValues()
+    {
+        QFETCH(bool, putBackFails);
+        Installation inst;
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        const QByteArray oldIni = readFile(inst.iniPath());
+        writeFile(inst.lspPath(), kOldLisp);
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("25"));
+        atomicfile::setFaultHook([&](atomicfile::Step step, const QString &path) {
+            if (step == atomicfile::Step::Rename && QFileInfo(path).fileName() == QLatin1String("VAR_TREI.LSP"))
+                return EIO;
+            return step == atomicfile::Step::PutBack && putBackFails ? EACCES : 0;
+        });
+        testsupport::MessageBoxRecorder boxes;
+        click(window, "cmdOK");
+        QVERIFY(!inst.ended);
+        QCOMPARE(boxes.requests.size(), 1);
+        const QString lsp = windowsPath(inst.lspPath());
+        const QString ini = windowsPath(inst.iniPath());
+        QString expected = QStringLiteral("Impossible d'écrire %1 : %2").arg(lsp, qt_error_string(EIO));
+        if (putBackFails)
+            expected += QStringLiteral("\r\nL'ancien contenu de %1 n'a pas pu être remis (%2) : "
+                                       "ce fichier contient les nouvelles valeurs.")
+                            .arg(ini, qt_error_string(EACCES));
+        else
+            expected += QStringLiteral("\r\nRien n'a été enregistré.");
+        QCOMPARE(boxes.requests[0].text, expected);
+        QCOMPARE(readFile(inst.lspPath()), kOldLisp);
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"),
+                 putBackFails ? QStringLiteral("25") : QStringLiteral("10"));
+        if (!putBackFails)
+            QCOMPARE(readFile(inst.iniPath()), oldIni);
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+        QVERIFY(window->isVisible());
+    }
+
+    // Only names of our own pattern go; the user's files that look alike stay.
+    void temporaryFilesLeftByAKilledSaveGoAtTheNextSave()
+    {
+        Installation inst;
+        const QStringList ours{"var.ini.quorva-new-Ab12Cd", "VAR_TREI.LSP.quorva-new-xyzXYZ",
+                               "var.ini.quorva-old-000000", "VAR_GENE.LSP.quorva-old-Q1w2E3"};
+        const QStringList theirs{"var.ini.RJdLIP", "VAR_GENE.LSP.ArToJR", "var.ini.quorva-new-Ab12C",
+                                 "var.ini.quorva-new-Ab12Cd.bak", "quorva-new-Ab12Cd", "notes.quorva-tmp-Ab12Cd",
+                                 "var.ini.quorva-new-Ab_2Cd"};
+        for (const QString &name : ours + theirs)
+            writeFile(inst.userFolder() + QLatin1Char('/') + name, "x");
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        click(window, "cmdOK");
+        QVERIFY(inst.ended);
+        QStringList expected = theirs + QStringList{"VAR_TREI.LSP", "var.ini"};
+        expected.sort();
+        QCOMPARE(inst.userFiles(), expected);
+    }
+
+    // An instance killed while it held the lock left its lock file: the
+    // next OK takes it over at once.
+    void aLockLeftByAKilledInstanceDoesNotStopOk()
+    {
+        Installation inst;
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        QVERIFY(gone.waitForStarted(5000));
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished(5000));
+        // What QLockFile writes: process, program, host, machine, boot.
+        writeFile(inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName),
+                  QByteArray::number(pid) + "\nquorva\n" + QSysInfo::machineHostName().toLocal8Bit()
+                      + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+        QWidget *window = inst.open();
+        QVERIFY(window);
+        testsupport::MessageBoxRecorder boxes;
+        QElapsedTimer timer;
+        timer.start();
+        click(window, "cmdOK");
+        QVERIFY(inst.ended);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+    }
+
+    void twoInstancesSavingAtOnceKeepEachOthersValues_data()
+    {
+        QTest::addColumn<bool>("samePage");
+        QTest::newRow("two pages") << false;
+        QTest::newRow("one page twice") << true;
+    }
+
+    // Two processes press OK at the same moment, round after round: both
+    // sections hold their page's new values every time, and each AutoLISP
+    // file agrees with its section.
+    void twoInstancesSavingAtOnceKeepEachOthersValues()
+    {
+        QFETCH(bool, samePage);
+        Installation inst;  // quorva.ini, the catalogue and WINDIR for both
+        Instance treil("VTreil", "Text1");
+        Instance other(samePage ? "VTreil" : "VMetal", "Text1");
+        QVERIFY(treil.started());
+        QVERIFY(other.started());
+        const QString metalLsp = inst.userFolder() + QStringLiteral("/VAR_MET.LSP");
+        for (int round = 1; round <= 100; ++round) {
+            const QString mine = QString::number(1000 + round);
+            const QString theirs = samePage ? QString::number(2000 + round) : QStringLiteral("Couche%1").arg(round);
+            treil.save(mine);
+            other.save(theirs);
+            QCOMPARE(treil.answer(), QStringLiteral("ok"));
+            QCOMPARE(other.answer(), QStringLiteral("ok"));
+            const QByteArray ini = readFile(inst.iniPath());
+            const QString inTreil = iniValue(ini, "Var_treil", "rec_min_trans");
+            QCOMPARE(lispValue(readFile(inst.lspPath()), QStringLiteral("rec_min_trans")), inTreil);
+            if (samePage) {
+                QVERIFY2(inTreil == mine || inTreil == theirs, qPrintable(inTreil));
+            } else {
+                QCOMPARE(inTreil, mine);
+                QCOMPARE(iniValue(ini, "Var_metal", "xm_lay_metal"), theirs);
+                QCOMPARE(lispValue(readFile(metalLsp), QStringLiteral("xm_lay_metal")),
+                         QLatin1Char('"') + theirs + QLatin1Char('"'));
+            }
+        }
+        QCOMPARE(inst.userFiles(),
+                 samePage ? QStringList({"VAR_TREI.LSP", "var.ini"})
+                          : QStringList({"VAR_MET.LSP", "VAR_TREI.LSP", "var.ini"}));
+    }
+};
+
+QTEST_MAIN(SavePathTest)
+#include "tst_savepath.moc"

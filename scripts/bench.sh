@@ -4,7 +4,11 @@
 # the median over RUNS runs of
 #   start: process started -> its first window mapped
 #   end:   OK pressed (Enter for the menu's Quitter and the floor) -> process ended
-# and each figure's ratio to the floor. Prints the figures; never fails on them.
+# and each figure's ratio to the floor; then the same page on its stored
+# var.ini and on a var.ini of about 10 MB (the same values among foreign keys
+# and sections), with the large file's ratio to the small one, which stays
+# near 1 when reading and writing grow with the file alone.
+# Prints the figures; never fails on them.
 # Usage: scripts/bench.sh [RUNS]   (default 15; BUILD=dir to use another build)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,6 +57,7 @@ measure() {
     local i t0 t1 t2 t3 id ns
     for ((i = 0; i < runs; i++)); do
         rm -f "$userdir"/*.LSP "$userdir/var.ini"
+        [ -n "$bench_ini" ] && cp "$bench_ini" "$userdir/var.ini"
         t0=$(date +%s%N)
         start_program "$program" "${args[@]}"
         id=$(poll_window "$title" $w $h) || die "$name: no window \"$title\""
@@ -81,6 +86,7 @@ measure() {
 }
 
 declare -A start_us end_us
+bench_ini=""   # the var.ini each run starts with (none when empty)
 measure floor "$build/tests/e2e/qtfloor" -- qtfloor "" "" -- key
 menu_title=$(catalogue_entry 453 FRA)
 measure menu "$build/quorva" -- "$menu_title" 4425 3210 -- key
@@ -89,11 +95,39 @@ page=VArm
 start_program "$build/quorva" VArm
 if ! E2E_WINDOW_BOUND=10 poll_window "$menu_title" 7320 4560 >/dev/null; then page=VGene; fi
 kill "$prog_pid" 2>/dev/null; wait "$prog_pid" 2>/dev/null; prog_pid=""
-if [ $page = VArm ]; then
-    measure page "$build/quorva" VArm -- "$menu_title" 7320 4560 -- click 4920 4080 975 375 7320
-else
-    measure page "$build/quorva" VGene -- "$(catalogue_entry 715 FRA)" 6510 4320 -- click 4080 3840 975 375 6510
-fi
+measure_page() {
+    if [ $page = VArm ]; then
+        measure "$1" "$build/quorva" VArm -- "$menu_title" 7320 4560 -- click 4920 4080 975 375 7320
+    else
+        measure "$1" "$build/quorva" VGene -- "$(catalogue_entry 715 FRA)" 6510 4320 -- click 4080 3840 975 375 6510
+    fi
+}
+measure_page page
+
+# About 10 MB: foreign keys in the page's own section after its stored
+# values, then foreign sections, as years of other tools leave a var.ini.
+large_ini() {
+    local section
+    section=$([ $page = VArm ] && echo var_arm || echo var_gene)
+    awk -v s="$section" '
+        { print }
+        tolower($0) == "[" s "]\r" {
+            for (k = 0; k < 40000; k++) printf "x_ancienne_cle_%05d=valeur laissee par un autre outil\r\n", k
+        }' "$1"
+    awk 'BEGIN {
+        for (s = 0; s < 5000; s++) {
+            printf "[Projet_%05d]\r\n", s
+            for (k = 0; k < 40; k++) printf "cle_%02d=valeur de remplissage %05d-%02d\r\n", k, s, k
+        }
+    }'
+}
+small_ini="$e2e_root/tests/e2e/fixtures/$page/stored.var.ini"
+large_ini "$small_ini" >"$work/large.var.ini"
+bench_ini=$small_ini
+measure_page small
+bench_ini=$work/large.var.ini
+measure_page large
+bench_ini=""
 
 ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
@@ -107,4 +141,17 @@ for name in floor menu page; do
     printf '%-22s %-26s %s\n' "$label" \
         "$(ms "${start_us[$name]}") (x$(ratio "${start_us[$name]}" "${start_us[floor]}"))" \
         "$(ms "${end_us[$name]}") (x$(ratio "${end_us[$name]}" "${end_us[floor]}"))"
+done
+
+size_mb() { awk -v b="$(wc -c <"$1")" 'BEGIN { printf "%.1f MB", b / 1048576 }'; }
+echo
+echo "$page page on its stored var.ini ($(wc -c <"$small_ini") bytes) and on one of $(size_mb "$work/large.var.ini");"
+echo "x = ratio to the stored var.ini"
+printf '%-22s %-26s %s\n' "" "start -> window mapped" "OK -> process ended"
+for name in small large; do
+    label="stored var.ini"
+    [ $name = large ] && label="$(size_mb "$work/large.var.ini") var.ini"
+    printf '%-22s %-26s %s\n' "$label" \
+        "$(ms "${start_us[$name]}") (x$(ratio "${start_us[$name]}" "${start_us[small]}"))" \
+        "$(ms "${end_us[$name]}") (x$(ratio "${end_us[$name]}" "${end_us[small]}"))"
 done

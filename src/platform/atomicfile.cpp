@@ -221,6 +221,10 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
             return fail(r.path, QStringLiteral("le fichier est en lecture seule"));
         if (info.isDir())
             return fail(r.path, QStringLiteral("c'est un dossier"));
+        // A FIFO or a device is never opened: reading its old content would
+        // wait for a writer that never comes.
+        if (info.exists() && !info.isFile())
+            return fail(r.path, QStringLiteral("ce n'est pas un fichier ordinaire"));
         p.existed = info.exists();
         if (!followLinks(p.hostPath, &p.finalPath))
             return fail(r.path, reasonOf(ELOOP));

@@ -4,168 +4,152 @@
 
 #include "platform/ansi.h"
 #include "platform/atomicfile.h"
-#include "platform/winpath.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QList>
+#include "platform/textfile.h"
 
 namespace profile {
 namespace {
 
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
 // The profile functions trim with the C library's blanks of the ANSI code
-// page; QString::trimmed would also take the no-break space (byte 0xA0),
-// which they keep.
-bool isBlank(QChar c)
+// page; QByteArray::trimmed would also take LF, and QString::trimmed the
+// no-break space (byte 0xA0), which they keep.
+bool isBlank(char c)
 {
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\r' || u == u'\v' || u == u'\f';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-QString trimBlanks(const QString &text)
+QByteArrayView trimBlanks(QByteArrayView text)
 {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && isBlank(text.at(from)))
-        ++from;
-    while (to > from && isBlank(text.at(to - 1)))
-        --to;
-    return text.mid(from, to - from);
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
 }
 
-bool sameName(const QString &a, const QString &b)
+QString decoded(QByteArrayView text)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return ansi::decode(text.toByteArray());
 }
 
-// One line of the file as byte offsets: [start, textEnd) is its text without
-// the line end, [textEnd, end) its line end ("\r\n", "\n" or nothing on a
-// last line).
-struct Line {
-    qsizetype start = 0;
-    qsizetype textEnd = 0;
-    qsizetype end = 0;
+// Names match without regard to case: the index holds them folded.
+QString folded(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+// The first line of a name is the one the profile functions find.
+void insertFirst(QHash<QString, qsizetype> &index, const QString &name, qsizetype at)
+{
+    if (!index.contains(name))
+        index.insert(name, at);
+}
+
+// What the profile functions see in a line of text.
+struct Parsed {
     enum Kind { Other, Section, Key } kind = Other;
     QString name;   // the section's or the key's name as the file spells it
     QString value;  // a key's value, blanks and one pair of quotes removed
 };
 
-Line parseLine(const QByteArray &bytes, qsizetype start)
+// The code page has one byte per character and every character that counts
+// here is ASCII, so a line is cut up as bytes and only its name (and, when
+// asked, its value) is decoded: the whole file is parsed on each load.
+Parsed parseLine(const QByteArray &bytes, bool withValue = true)
 {
-    Line line;
-    line.start = start;
-    qsizetype nl = bytes.indexOf('\n', start);
-    line.end = nl < 0 ? bytes.size() : nl + 1;
-    line.textEnd = nl < 0 ? bytes.size() : nl;
-    if (line.textEnd > start && bytes.at(line.textEnd - 1) == '\r')
-        --line.textEnd;
-
-    const QString text = trimBlanks(ansi::decode(bytes.mid(start, line.textEnd - start)));
-    if (text.startsWith(QLatin1Char('['))) {
-        const qsizetype close = text.lastIndexOf(QLatin1Char(']'));
-        if (close > 0) {
-            line.kind = Line::Section;
-            line.name = trimBlanks(text.mid(1, close - 1));
-        }
+    Parsed line;
+    const QByteArrayView text = trimBlanks(bytes);
+    if (text.startsWith('[')) {
+        // The name ends at the first "]", or with the line when it has none.
+        const qsizetype close = text.indexOf(']', 1);
+        line.kind = Parsed::Section;
+        line.name = decoded(trimBlanks(text.sliced(1, (close < 0 ? text.size() : close) - 1)));
         return line;
     }
-    if (text.startsWith(QLatin1Char(';')))
+    if (text.startsWith(';'))
         return line;
-    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const qsizetype eq = text.indexOf('=');
     if (eq < 0)
         return line;
-    line.kind = Line::Key;
-    line.name = trimBlanks(text.left(eq));
-    line.value = trimBlanks(text.mid(eq + 1));
-    if (line.value.size() >= 2) {
-        const QChar q = line.value.front();
-        if ((q == QLatin1Char('"') || q == QLatin1Char('\'')) && line.value.back() == q)
-            line.value = line.value.mid(1, line.value.size() - 2);
+    line.kind = Parsed::Key;
+    line.name = decoded(trimBlanks(text.first(eq)));
+    if (!withValue)
+        return line;
+    QByteArrayView value = trimBlanks(text.sliced(eq + 1));
+    if (value.size() >= 2) {
+        const char q = value.front();
+        if ((q == '"' || q == '\'') && value.back() == q)
+            value = value.sliced(1, value.size() - 2);
     }
+    line.value = decoded(value);
     return line;
-}
-
-QList<Line> parse(const QByteArray &bytes)
-{
-    QList<Line> lines;
-    for (qsizetype at = 0; at < bytes.size();) {
-        lines.append(parseLine(bytes, at));
-        at = lines.back().end;
-    }
-    return lines;
-}
-
-// Where a section lies: its header line and the line after its last line.
-struct SectionRange {
-    qsizetype header = -1;
-    qsizetype end = -1;
-};
-
-// Only the first section of a name counts, as with the profile functions.
-SectionRange findSection(const QList<Line> &lines, const QString &section)
-{
-    SectionRange range;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Section)
-            continue;
-        if (range.header >= 0) {
-            range.end = i;
-            return range;
-        }
-        if (sameName(lines[i].name, section))
-            range.header = i;
-    }
-    if (range.header >= 0)
-        range.end = lines.size();
-    return range;
-}
-
-qsizetype findKey(const QList<Line> &lines, const SectionRange &range, const QString &key)
-{
-    for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (lines[i].kind == Line::Key && sameName(lines[i].name, key))
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
 
+void Document::parse(const QByteArray &bytes)
+{
+    *this = Document();
+    for (Line &raw : textfile::lines(bytes)) {
+        const Parsed parsed = parseLine(raw.text, false);
+        Line line = std::move(raw);
+        if (parsed.kind == Parsed::Section) {
+            // Only the first section of a name counts, as with the profile functions.
+            insertFirst(m_index, folded(parsed.name), m_sections.size());
+            m_sections.append(Section{std::move(line), {}, -1, {}});
+            continue;
+        }
+        if (m_sections.isEmpty()) {
+            m_head.append(std::move(line));  // a key before any section is never read
+            continue;
+        }
+        Section &section = m_sections.back();
+        if (parsed.kind == Parsed::Key) {
+            section.lastKey = section.lines.size();
+            insertFirst(section.keys, folded(parsed.name), section.lines.size());
+        }
+        section.lines.append(std::move(line));
+    }
+}
+
+Document::Line *Document::lastLine()
+{
+    if (!m_sections.isEmpty()) {
+        Section &last = m_sections.back();
+        return last.lines.isEmpty() ? &last.header : &last.lines.back();
+    }
+    return m_head.isEmpty() ? nullptr : &m_head.back();
+}
+
 Document Document::fromBytes(const QByteArray &bytes)
 {
     Document d;
-    d.m_bytes = bytes;
+    d.parse(bytes);
     return d;
 }
 
 bool Document::load(const QString &path, QString *error)
 {
-    m_bytes.clear();
-    const QString host = winpath::hostPath(path);
-    const QFileInfo info(host);
-    if (!info.exists())
+    QByteArray bytes;
+    QString reason;
+    const textfile::Status status = textfile::read(path, &bytes, &reason);
+    parse(bytes);
+    if (status != textfile::Status::Unreadable)
         return true;
-    QFile file(host);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        if (error) {
-            const QString reason = info.isDir() ? QStringLiteral("c'est un dossier") : file.errorString();
-            *error = QStringLiteral("Impossible de lire %1 : %2").arg(path, reason);
-        }
-        return false;
-    }
-    m_bytes = file.readAll();
-    return true;
+    if (error)
+        *error = QStringLiteral("Impossible de lire %1 : %2").arg(path, reason);
+    return false;
 }
 
 QString Document::read(const QString &section, const QString &key, const QString &def,
                        int size, int *count) const
 {
     QString value = def;
-    const QList<Line> lines = parse(m_bytes);
-    const SectionRange range = findSection(lines, section);
-    if (range.header >= 0) {
-        if (const qsizetype k = findKey(lines, range, key); k >= 0)
-            value = lines[k].value;
+    if (const auto s = m_index.constFind(folded(section)); s != m_index.cend()) {
+        const Section &found = m_sections.at(*s);
+        if (const auto k = found.keys.constFind(folded(key)); k != found.keys.cend())
+            value = parseLine(found.lines.at(*k).text).value;
     }
     value.truncate(qMax(0, size - 1));
     if (count)
@@ -175,38 +159,52 @@ QString Document::read(const QString &section, const QString &key, const QString
 
 void Document::write(const QString &section, const QString &key, const QString &value)
 {
-    const QList<Line> lines = parse(m_bytes);
-    const SectionRange range = findSection(lines, section);
-    if (range.header < 0) {
-        if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n'))
-            m_bytes += "\r\n";
-        m_bytes += '[' + ansi::encode(section) + "]\r\n" + ansi::encode(key) + '='
-                   + ansi::encode(value) + "\r\n";
+    Line added{ansi::encode(key) + '=' + ansi::encode(value), kLineEnd};
+    const auto s = m_index.constFind(folded(section));
+    if (s == m_index.cend()) {
+        if (Line *last = lastLine(); last && last->end.isEmpty())
+            last->end = kLineEnd;
+        m_index.insert(folded(section), m_sections.size());
+        Section created{Line{'[' + ansi::encode(section) + ']', kLineEnd}, {}, 0, {}};
+        created.keys.insert(folded(key), 0);
+        created.lines.append(std::move(added));
+        m_sections.append(std::move(created));
         return;
     }
-    if (const qsizetype k = findKey(lines, range, key); k >= 0) {
-        const Line &line = lines[k];
-        m_bytes.replace(line.start, line.end - line.start,
-                        ansi::encode(line.name) + '=' + ansi::encode(value) + "\r\n");
+    Section &found = m_sections[*s];
+    if (const auto k = found.keys.constFind(folded(key)); k != found.keys.cend()) {
+        // The line is written again as key=value with the key as the file spells it.
+        Line &line = found.lines[*k];
+        line.text = ansi::encode(parseLine(line.text, false).name) + '=' + ansi::encode(value);
+        line.end = kLineEnd;
         return;
     }
     // A new key follows the section's last key, so comments and blank lines
-    // that close the section stay where the user put them.
-    qsizetype after = range.header;
-    for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (lines[i].kind == Line::Key)
-            after = i;
-    }
-    const Line &anchor = lines[after];
-    QByteArray added = ansi::encode(key) + '=' + ansi::encode(value) + "\r\n";
-    if (anchor.textEnd == anchor.end)
-        added.prepend("\r\n");
-    m_bytes.insert(anchor.end, added);
+    // that close the section stay where the user put them; no key line
+    // follows it, so the index of every key line stays as it is.
+    Line &anchor = found.lastKey < 0 ? found.header : found.lines[found.lastKey];
+    if (anchor.end.isEmpty())
+        anchor.end = kLineEnd;
+    found.lastKey += 1;
+    found.lines.insert(found.lastKey, std::move(added));
+    found.keys.insert(folded(key), found.lastKey);
 }
 
 QByteArray Document::bytes() const
 {
-    return m_bytes;
+    QByteArray out;
+    auto put = [&out](const Line &line) {
+        out += line.text;
+        out += line.end;
+    };
+    for (const Line &line : m_head)
+        put(line);
+    for (const Section &section : m_sections) {
+        put(section.header);
+        for (const Line &line : section.lines)
+            put(line);
+    }
+    return out;
 }
 
 int GetPrivateProfileString(const QString &section, const QString &key, const QString &def,

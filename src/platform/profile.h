@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include "platform/textfile.h"
 
 namespace profile {
 
@@ -12,14 +16,18 @@ namespace profile {
 // replaced line keeps its key's spelling, a new key goes after the section's
 // last key line, a new section at the end, every other byte is kept), so a
 // batch of writes can be applied here and the file replaced once.
+// The file is split into its lines once, when it is loaded; reads and writes
+// then find their section and key through an index, so the cost of a load and
+// its reads and writes grows with the file, not with keys times the file.
 class Document {
 public:
     Document() = default;
     static Document fromBytes(const QByteArray &bytes);
 
     // Loads the file at a path as the program builds it (see winpath).
-    // A missing file gives an empty document and true; a file that exists but
-    // cannot be read gives false and the system's reason.
+    // A missing file gives an empty document and true; a path that exists but
+    // cannot be read, or is no regular file (a folder, a FIFO, a device),
+    // gives an empty document, false and the reason, and is never waited on.
     bool load(const QString &path, QString *error = nullptr);
 
     // GetPrivateProfileStringA: the key's value or `def` when the section or
@@ -31,10 +39,24 @@ public:
     void write(const QString &section, const QString &key, const QString &value);
 
     QByteArray bytes() const;
-    bool isEmpty() const { return m_bytes.isEmpty(); }
+    bool isEmpty() const { return m_head.isEmpty() && m_sections.isEmpty(); }
 
 private:
-    QByteArray m_bytes;
+    using Line = textfile::Line;
+    // A section line and the lines up to the next one.
+    struct Section {
+        Line header;
+        QList<Line> lines;
+        qsizetype lastKey = -1;           // the last key line in `lines`, -1 for none
+        QHash<QString, qsizetype> keys;   // case-folded key -> its first line in `lines`
+    };
+
+    void parse(const QByteArray &bytes);
+    Line *lastLine();
+
+    QList<Line> m_head;                   // the lines before the first section line
+    QList<Section> m_sections;
+    QHash<QString, qsizetype> m_index;    // case-folded name -> its first section
 };
 
 // GetPrivateProfileStringA on a file: `out` gets the text, the result is the

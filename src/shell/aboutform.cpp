@@ -12,7 +12,7 @@
 #include <QFont>
 #include <QLabel>
 
-const QString CAboutForm::SysInfoPath = QStringLiteral(
+QString CAboutForm::SysInfoPath = QStringLiteral(
     "C:\\Program Files\\Fichiers Communs\\Microsoft Shared\\MSinfo\\Msinfo32.exe");
 
 namespace {

@@ -10,7 +10,9 @@ public:
     CAboutForm();
 
     // The system-information tool of the platform, started by its exact path.
-    static const QString SysInfoPath;
+    // Its drive letter names no file on this host, where the button is
+    // therefore disabled; the tests point it at a file of their own.
+    static QString SysInfoPath;
 
     void Form_Load() override;
 

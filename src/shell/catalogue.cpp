@@ -2,9 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/messagebox.h"
-#include "platform/winpath.h"
-
-#include <QFile>
+#include "platform/textfile.h"
 
 QVector<Legend> Legends;
 QString x_lang;
@@ -21,23 +19,14 @@ bool safeLanguageCode(const QString &code)
 
 bool readCatalogue(const QString &path, QVector<Legend> &out)
 {
-    QFile f(winpath::hostPath(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray all = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    QList<QByteArray> lines = all.split('\n');
-    if (!all.isEmpty() && all.endsWith('\n'))
-        lines.removeLast();  // the line end of the last line starts no entry
-    if (all.isEmpty())
-        return false;        // the table may not be left without entries
+    QByteArray all;
+    if (textfile::read(path, &all) != textfile::Status::Read || all.isEmpty())
+        return false;  // the table may not be left without entries
+    const QList<textfile::Line> lines = textfile::lines(all);
     out.clear();
     out.reserve(lines.size());
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QString text = ansi::decode(line);
+    for (const textfile::Line &line : lines) {
+        const QString text = ansi::decode(line.text);
         out.append(Legend{text.left(4), text.mid(5, 255)});
     }
     return true;

@@ -6,6 +6,7 @@
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
 #         ripa_after_user_change | language_kept_on_return
+#         hand_edited_ini | copied_over | fifo_ini
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -327,6 +328,31 @@ case_cancel() {
     expect_earlier_files
 }
 
+# OK on page window $1 shows a message (saved as the screenshot $2) and
+# writes nothing: Enter closes the message and the window stays open.
+expect_ok_refused() {
+    local page=$1 shot=$2 box="" id end
+    click_page_button "$page" "$p_ok"
+    end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    while [ -z "$box" ]; do
+        for id in $(visible_windows); do
+            [ "$id" = "$page" ] || box=$id
+        done
+        [ -n "$box" ] && break
+        program_running || die "OK ended the program although the files cannot be written"
+        [ "$(now_ms)" -lt "$end" ] || die "no message within ${E2E_WINDOW_BOUND}s after OK"
+        sleep 0.05
+    done
+    echo "message: \"$(window_title "$box")\""
+    screenshot "$box" "$shot"
+    window_shown "$page" || die "the page window closed with the message"
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the message did not close on Enter"
+    sleep 0.3
+    program_running || die "the program ended after the message"
+    window_shown "$page" || die "the page window did not stay"
+}
+
 # The AutoLISP file cannot be replaced: OK shows the message, the window
 # stays, nothing is written; Annuler then ends the program.
 case_readonly() {
@@ -335,32 +361,75 @@ case_readonly() {
     earlier_files
     chmod a-w "$userdir/$p_lsp"
     start_program "$program" "$1"
-    local page box id end
+    local page
     page=$(wait_page "$earlier_lang") || exit $?
-    click_page_button "$page" "$p_ok"
-    end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
-    box=""
-    while [ -z "$box" ]; do
-        for id in $(visible_windows); do
-            [ "$id" = "$page" ] || box=$id
-        done
-        [ -n "$box" ] && break
-        program_running || die "OK ended the program although the file is read-only"
-        [ "$(now_ms)" -lt "$end" ] || die "no message within ${E2E_WINDOW_BOUND}s after OK"
-        sleep 0.05
-    done
-    echo "message: \"$(window_title "$box")\""
-    screenshot "$box" "$screens/$earlier_lang/$1-readonly-message.png"
-    window_shown "$page" || die "the page window closed with the message"
-    press_keys "$box" Return
-    wait_window_gone "$box" || die "the message did not close on Enter"
-    sleep 0.3
-    program_running || die "the program ended after the message"
-    window_shown "$page" || die "the page window did not stay"
+    expect_ok_refused "$page" "$screens/$earlier_lang/$1-readonly-message.png"
     click_page_button "$page" "$p_cancel"
     expect_clean_end
     expect_earlier_files
     [ -z "$(find "$userdir/$p_lsp" -perm /222)" ] || die "the read-only file became writable"
+}
+
+# --- hand-edited and copied-over files ------------------------------------
+
+# Any line end as one: CR LF, LF and CR alone all become LF.
+lf_lines() { perl -0777 -pe 's/\r\n?/\n/g' "$1"; }
+
+# A var.ini edited on another system: CR alone ends every line, and the
+# general section's line has a note after its "]". The page shows the stored
+# values (OK writes them), and OK edits that section in place: no second one.
+case_hand_edited_ini() {
+    start_case
+    page_row VGene
+    local fixture="$fixtures/VGene/stored.var.ini" page
+    perl -pe 's/^\[Var_gene\]\r\n/[Var_gene] [ancien]\r\n/; s/\r\n/\r/' "$fixture" >"$userdir/var.ini"
+    start_program "$program" VGene
+    page=$(wait_page "$(fixture_lang "$fixture")") || exit $?
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/stored.lsp" "$userdir/$p_lsp"
+    lf_lines "$golden/VGene/stored.var.ini" | sed 's/^\[Var_gene\]$/[Var_gene] [ancien]/' >"$work/expected.var.ini"
+    lf_lines "$userdir/var.ini" >"$work/written.var.ini"
+    expect_same "$work/expected.var.ini" "$work/written.var.ini"
+}
+
+# An installation copied over from Windows with the names Windows left:
+# Var.ini, var_gene.lsp, a "lang" folder and a lower-case catalogue name.
+# The page shows the stored values in their language, OK replaces both files
+# under their own names, and no second file appears beside them.
+case_copied_over() {
+    start_case
+    page_row VGene
+    local fixture="$fixtures/VGene/stored.var.ini" page
+    cp "$fixture" "$userdir/Var.ini"
+    cp "$fixtures/earlier.lsp" "$userdir/var_gene.lsp"
+    cp -r "$langdir" "$work/catalogues"   # where this script reads the titles
+    mv "$langdir" "$work/inst/Quorva/lang"
+    mv "$work/inst/Quorva/lang/QuorvaMsg_ENG.txt" "$work/inst/Quorva/lang/quorvamsg_eng.txt"
+    langdir="$work/catalogues"
+    start_program "$program" VGene
+    page=$(wait_page "$(fixture_lang "$fixture")") || exit $?
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/stored.lsp" "$userdir/var_gene.lsp"
+    expect_same "$golden/VGene/stored.var.ini" "$userdir/Var.ini"
+    [ "$(user_files | tr '\n' ' ')" = "Var.ini var_gene.lsp " ] || die "unexpected files: $(user_files)"
+}
+
+# A var.ini that is a FIFO: the page opens at once with its defaults, never
+# waiting for a writer, and OK refuses to write it.
+case_fifo_ini() {
+    start_case
+    page_row VGene
+    mkfifo "$userdir/var.ini"
+    start_program "$program" VGene
+    local page
+    page=$(wait_page FRA) || exit $?
+    expect_ok_refused "$page" "$screens/FRA/VGene-fifo-message.png"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    [ -p "$userdir/var.ini" ] || die "var.ini is no longer the FIFO"
+    [ "$(user_files)" = var.ini ] || die "unexpected files: $(user_files)"
 }
 
 # --- screenshots ----------------------------------------------------------
@@ -452,14 +521,19 @@ e2e_stop_program() {
 }
 
 case $case_name in
-    menu_quit | unknown_words | about_alone | menu_to_general | ripa_after_user_change | language_kept_on_return)
-        "case_$case_name" ;;
     screens_FRA | screens_ENG) case_screens "${case_name#screens_}" ;;
     *_defaults_comma) case_defaults "${case_name%_defaults_comma}" comma ;;
     *_defaults) case_defaults "${case_name%_defaults}" point ;;
     *_stored) case_stored "${case_name%_stored}" ;;
     *_cancel) case_cancel "${case_name%_cancel}" ;;
     *_readonly) case_readonly "${case_name%_readonly}" ;;
-    *) echo "unknown case $case_name" >&2; exit 2 ;;
+    *)
+        # Every other case is the function of its name.
+        if declare -F "case_$case_name" >/dev/null; then
+            "case_$case_name"
+        else
+            echo "unknown case $case_name" >&2
+            exit 2
+        fi ;;
 esac
 echo "PASS: $case_name"

@@ -5,6 +5,8 @@
 #include "platform/atomicfile.h"
 #include "testsupport.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using testsupport::windowsPath;
@@ -44,6 +46,7 @@ private slots:
     void aReplacedFileKeepsItsPermissions();
     void aMissingFolderFailsNamingTheFileAndIsNotMade();
     void aReadOnlyTargetIsRefusedAndLeftWhole();
+    void aTargetThatIsNoRegularFileIsRefusedBeforeAnythingIsWritten();
     void aLaterFailureGivesEarlierTargetsTheirOldContent_data();
     void aLaterFailureGivesEarlierTargetsTheirOldContent();
     void aFailedWriteOrFlushReplacesNothing_data();
@@ -104,6 +107,24 @@ void AtomicFileTest::aReadOnlyTargetIsRefusedAndLeftWhole()
     QVERIFY2(error.contains(path) && error.contains(QStringLiteral("lecture seule")), qPrintable(error));
     QCOMPARE(testsupport::readFile(file), QByteArray("[Var_Arm]\r\na=1\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"var.ini"});
+}
+
+void AtomicFileTest::aTargetThatIsNoRegularFileIsRefusedBeforeAnythingIsWritten()
+{
+    // A FIFO as the second target: its old content is never read (that
+    // would wait for a writer), and the first target is never touched.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("var.ini");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    QString error;
+    QVERIFY(!atomicfile::replaceFiles({{windowsPath(dir.filePath("VAR_GENE.LSP")), "(setq a 1)\r\n"},
+                                       {windowsPath(fifo), "[Var_Gene]\r\n"}},
+                                      &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Impossible d'écrire ") + windowsPath(fifo) + QStringLiteral(" : ")),
+             qPrintable(error));
+    QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo::exists(fifo));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"var.ini"});
 }
 
 void AtomicFileTest::aLaterFailureGivesEarlierTargetsTheirOldContent_data()

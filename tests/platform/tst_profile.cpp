@@ -6,6 +6,8 @@
 #include "platform/winpath.h"
 #include "testsupport.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 // "a|b" -> "a\r\nb\r\n", in the ANSI code page.
@@ -41,7 +43,8 @@ private slots:
     void writeOfAMissingFileCreatesItWithCrLfLines();
     void writeKeepsTheRestOfAnExistingFile();
     void writeInAMissingFolderFailsAndMakesNoFolder();
-    void loadOfAPathThatCannotBeReadFailsWithItsName();
+    void loadOfAPathThatIsNoRegularFileFailsWithItsName_data();
+    void loadOfAPathThatIsNoRegularFileFailsWithItsName();
     void windowsPathsReachTheHostWithEveryBackslashASeparator();
     void theWindowsDirectoryIsWindirCutToTheBuffer();
 };
@@ -89,6 +92,19 @@ void ProfileTest::readGivesTheValueAsTheProfileReaderDoes_data()
     QTest::newRow("ANSI bytes e acute and euro")
         << QByteArray("[S\xe9]\r\nk\xe9=5 \x80\r\n") << QString::fromUtf8("Sé") << QString::fromUtf8("KÉ") << ""
         << 255 << 3 << QString::fromUtf8("5 €");
+    QTest::newRow("section name ends at the first ]")
+        << crlf("[S] old]|k=1") << "S" << "k" << "" << 255 << 1 << "1";
+    QTest::newRow("text after the section's ] is ignored")
+        << crlf("[Var_gene] [ancien]|x_lang=ENG") << "VAR_GENE" << "x_lang" << "" << 255 << 3 << "ENG";
+    QTest::newRow("section line without its ]") << crlf("[S|k=1") << "S" << "k" << "" << 255 << 1 << "1";
+    QTest::newRow("blanks inside the brackets dropped") << crlf("[ S ]|k=1") << "S" << "k" << "" << 255 << 1 << "1";
+    QTest::newRow("CR alone ends a line") << QByteArray("[S]\rk=1\r") << "S" << "k" << "" << 255 << 1 << "1";
+    QTest::newRow("CR, LF and CR LF in one file")
+        << QByteArray("[T]\rk=0\n[S]\r\na=1\rk=2\nz=3") << "S" << "k" << "" << 255 << 1 << "2";
+    QTest::newRow("CR alone before the next section")
+        << QByteArray("[S]\ra=1\r[T]\rk=2\r") << "S" << "k" << "d" << 255 << 1 << "d";
+    QTest::newRow("UTF-8 byte-order mark hides the first section")
+        << QByteArray("\xef\xbb\xbf[S]\r\nk=1\r\n") << "S" << "k" << "d" << 255 << 1 << "d";
     QTest::newRow("no-break space is kept") << QByteArray("[S]\r\nk=\xa0v\xa0\r\n") << "S" << "k" << "" << 255 << 3
                                             << QString::fromUtf8("\u00a0v\u00a0");
 }
@@ -168,6 +184,18 @@ void ProfileTest::writeChangesOnlyTheLinesTheProfileWriterChanges_data()
         << QByteArray("[S]\r\na=1") << QList<Write>{{"S", "k", "v"}} << crlf("[S]|a=1|k=v");
     QTest::newRow("replaced last line without line end")
         << QByteArray("[S]\r\na=1") << QList<Write>{{"S", "A", "2"}} << crlf("[S]|a=2");
+    QTest::newRow("section with text after its ] replaced in place")
+        << crlf("[Var_gene] [ancien]|x_lang=FRA") << QList<Write>{{"Var_Gene", "x_lang", "ENG"}, {"Var_Gene", "j", "2"}}
+        << crlf("[Var_gene] [ancien]|x_lang=ENG|j=2");
+    QTest::newRow("section line without its ] kept")
+        << crlf("[S|k=1") << QList<Write>{{"S", "k", "2"}} << crlf("[S|k=2");
+    QTest::newRow("CR lines kept, own lines in CR LF")
+        << QByteArray("[S]\ra=1\rz=2\r[T]\rb=2\r") << QList<Write>{{"S", "a", "5"}, {"S", "c", "3"}}
+        << QByteArray("[S]\ra=5\r\nz=2\rc=3\r\n[T]\rb=2\r");
+    QTest::newRow("new section after a last CR line")
+        << QByteArray("[S]\ra=1\r") << QList<Write>{{"T", "k", "v"}} << QByteArray("[S]\ra=1\r[T]\r\nk=v\r\n");
+    QTest::newRow("later section of the same name left alone")
+        << crlf("[S]|a=1|[s]|k=1") << QList<Write>{{"S", "k", "2"}} << crlf("[S]|a=1|k=2|[s]|k=1");
     QTest::newRow("ANSI bytes e acute and euro")
         << QByteArray("[S\xe9]\r\nk\xe9=1\r\n")
         << QList<Write>{{QString::fromUtf8("SÉ"), QString::fromUtf8("Ké"), QString::fromUtf8("é €")}}
@@ -215,16 +243,36 @@ void ProfileTest::writeInAMissingFolderFailsAndMakesNoFolder()
     QVERIFY(!QFileInfo::exists(dir.filePath("nobody")));
 }
 
-void ProfileTest::loadOfAPathThatCannotBeReadFailsWithItsName()
+void ProfileTest::loadOfAPathThatIsNoRegularFileFailsWithItsName_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
+// None of them is opened: a FIFO would keep the program waiting for a writer.
+void ProfileTest::loadOfAPathThatIsNoRegularFileFailsWithItsName()
+{
+    QFETCH(QString, kind);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("var.ini"));
-    const QString path = windowsPath(dir.filePath("var.ini"));
+    const QString host = dir.filePath("var.ini");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir("var.ini"));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(host).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), host));
+    const QString path = windowsPath(host);
     profile::Document ini;
     QString error;
     QVERIFY(!ini.load(path, &error));
     QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY(ini.isEmpty());
+    QString out;
+    QCOMPARE(profile::GetPrivateProfileString("S", "k", "d", out, 255, path), 1);
     QVERIFY(!profile::WritePrivateProfileString("S", "k", "v", path));
+    QVERIFY(!QFileInfo(host).isFile());
 }
 
 void ProfileTest::windowsPathsReachTheHostWithEveryBackslashASeparator()

@@ -28,6 +28,7 @@ class TestAbout : public QObject {
     bool ended = false;
     QScopedPointer<QTemporaryDir> scratch;
     QString startDir;
+    QString platformToolPath;
 
     CAboutForm *showAbout()
     {
@@ -49,14 +50,16 @@ class TestAbout : public QObject {
         ReadPathSettings();
     }
 
-    // The tool's path, taken on this host relative to the current folder.
+    // The tool at a path of the scratch folder, blanks included, which the
+    // box then starts.
     QString installTool(const QByteArray &content, QFileDevice::Permissions permissions)
     {
-        const QString host = QDir::current().filePath(
-            QString(CAboutForm::SysInfoPath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QString host =
+            scratch->filePath(QStringLiteral("Fichiers Communs/Microsoft Shared/MSinfo/Msinfo32.exe"));
         QDir().mkpath(QFileInfo(host).path());
         testsupport::writeFile(host, content);
         QFile::setPermissions(host, permissions);
+        CAboutForm::SysInfoPath = windowsPath(host);
         return host;
     }
 
@@ -64,6 +67,7 @@ private slots:
     void initTestCase()
     {
         startDir = QDir::currentPath();
+        platformToolPath = CAboutForm::SysInfoPath;
         forms::registerForm(QStringLiteral("CAboutForm"), [] { return new CAboutForm; });
         forms::registerForm(QStringLiteral("CChoixForm"), [] { return new CChoixForm; });
         Legends.clear();
@@ -78,7 +82,6 @@ private slots:
         scratch.reset(new QTemporaryDir);
         QVERIFY(scratch->isValid());
         qputenv("WINDIR", windowsPath(scratch->path()).toLocal8Bit());
-        // The tool's fixed path is looked up from here on this host.
         QDir::setCurrent(scratch->path());
         writeQuorvaIni({});
     }
@@ -88,6 +91,7 @@ private slots:
         forms::resetForTests();
         QCoreApplication::processEvents();
         QDir::setCurrent(startDir);
+        CAboutForm::SysInfoPath = platformToolPath;
     }
 
     void loadCaptionsTheBox()
@@ -149,6 +153,30 @@ private slots:
         QTest::mouseClick(info, Qt::LeftButton);
         QVERIFY(!info->isEnabled());
         QVERIFY(boxes.requests.isEmpty());
+    }
+
+    void theToolsDriveLetterIsNeverAFolderOfTheCurrentOne()
+    {
+        // "C:" as a folder of the current one, holding a program at the
+        // rest of the tool's path.
+        const QString marker = scratch->filePath(QStringLiteral("started"));
+        QString relative = platformToolPath;
+        relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString host = QDir::current().filePath(relative);
+        QVERIFY(QDir().mkpath(QFileInfo(host).path()));
+        testsupport::writeFile(host, "#!/bin/sh\ntouch '" + marker.toLocal8Bit() + "'\n");
+        QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        CAboutForm *about = showAbout();
+        QVERIFY(about);
+        auto *info = about->control<QAbstractButton>(QStringLiteral("Command1"));
+        QVERIFY(!info->isEnabled());
+        // Nor does the handler start it, were it reached.
+        testsupport::MessageBoxRecorder boxes;
+        about->Command1_Click();
+        QCOMPARE(boxes.requests.size(), 1);
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker));
     }
 
     void systemInformationStartsTheToolAtItsExactPath()

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <memory>
+#include <sys/stat.h>
 
 using testsupport::MessageBoxRecorder;
 
@@ -90,6 +91,11 @@ private slots:
         QTest::newRow("numbering goes on after short lines") << shortLines << 6 << 6 << "F";
         QTest::newRow("last line without line end") << QByteArray("0001 A\r\n0002 B") << 2 << 2 << "B";
         QTest::newRow("a lone empty line") << QByteArray("\r\n") << 1 << 1 << "";
+        QTest::newRow("CR alone ends a line") << QByteArray("0001 A\r0002 B\r") << 2 << 2 << "B";
+        QTest::newRow("CR, LF and CR LF in one file")
+            << QByteArray("0001 A\n0002 B\r0003 C\r\n0004 D") << 4 << 3 << "C";
+        QTest::newRow("CR then CR LF: an empty line between")
+            << QByteArray("0001 A\r\r\n0003 C\r\n") << 3 << 3 << "C";
     }
     void eachLineIsTheEntryOfItsNumber()
     {
@@ -155,6 +161,53 @@ private slots:
         QCOMPARE(catalogueFile(langFolder()), langFolder() + QStringLiteral("QuorvaMsg_eng.txt"));
         QCOMPARE(LoadLegends(langFolder()), 2);
         QCOMPARE(GetLegends(2), QStringLiteral("e2"));
+    }
+
+    void folderAndFileAreFoundWithoutRegardToCase()
+    {
+        // A copied-over installation: "lang" for Lang, "eng" for the ENG file.
+        QDir(m_dir->path()).mkpath(QStringLiteral("Quorva/lang"));
+        testsupport::writeFile(host(QStringLiteral("Quorva/lang/QuorvaMsg_ENG.txt")),
+                               numberedCatalogue(QStringLiteral("E"), 3));
+        x_lang = QStringLiteral("eng");
+        MessageBoxRecorder boxes;
+        QCOMPARE(LoadLegends(windowsPath(host(QStringLiteral("Quorva"))) + QStringLiteral("\\Lang")), 3);
+        QCOMPARE(GetLegends(3), QStringLiteral("E3"));
+        QCOMPARE(boxes.requests.size(), 0);
+    }
+
+    void aCataloguePathThatIsNoFileHereAsksToDebugWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("drive letter") << "drive";
+    }
+    void aCataloguePathThatIsNoFileHereAsksToDebugWithoutWaiting()
+    {
+        QFETCH(QString, kind);
+        const QString file = host(QStringLiteral("Lang/QuorvaMsg_FRA.txt"));
+        QString folder = langFolder();
+        const QString start = QDir::currentPath();
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            // The drive letter is no folder of the current one.
+            QDir(m_dir->path()).mkpath(QStringLiteral("C:/Quorva/Lang"));
+            testsupport::writeFile(host(QStringLiteral("C:/Quorva/Lang/QuorvaMsg_FRA.txt")),
+                                   numberedCatalogue(QStringLiteral("F"), 3));
+            QDir::setCurrent(m_dir->path());
+            folder = QStringLiteral("C:\\Quorva\\Lang\\");
+        }
+        MessageBoxRecorder boxes;
+        const int loaded = LoadLegends(folder);
+        QDir::setCurrent(start);
+        QCOMPARE(loaded, -1);
+        QCOMPARE(boxes.requests.size(), 1);
+        verifyLoadFailureDialog(boxes.requests.at(0));
+        QCOMPARE(Legends.size(), 1);
     }
 
     void aCatalogueThatCannotBeLoadedAsksToDebugAndLeavesOneBlankEntry_data()

@@ -10,6 +10,8 @@
 #include "shell/startup.h"
 #include "testsupport.h"
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using testsupport::MessageBoxRecorder;
@@ -308,6 +310,9 @@ private slots:
         QTest::newRow("ENG") << QByteArray("[Var_gene]\r\nx_lang=ENG\r\n") << "ENG" << "E1";
         QTest::newRow("DEU, written as Var_Gene") << QByteArray("[Var_Gene]\r\nX_LANG=DEU\r\n") << "DEU" << "D1";
         QTest::newRow("empty x_lang") << QByteArray("[Var_gene]\r\nx_lang=\r\n") << "FRA" << "F1";
+        QTest::newRow("CR line ends") << QByteArray("[Var_arm]\rk=1\r[Var_gene]\rx_lang=ENG\r") << "ENG" << "E1";
+        QTest::newRow("text after the section's ]")
+            << QByteArray("[Var_gene] [ancien]\r\nx_lang=DEU\r\n") << "DEU" << "D1";
     }
     void startUpLoadsTheCatalogueOfTheLanguageThatVarIniGives()
     {
@@ -325,6 +330,35 @@ private slots:
         QCOMPARE(GetLegends(20), entry1.left(1) + QStringLiteral("20"));
         QCOMPARE(boxes.requests.size(), 0);
         QVERIFY(forms::loaded(QStringLiteral("CGeneralForm")));
+    }
+
+    void aCopiedOverInstallationIsFoundWithTheNamesWindowsLeft()
+    {
+        // Every name spelt otherwise than the program spells it, and
+        // quorva.ini with CR line ends.
+        writeInstallation();
+        QVERIFY(QFile::remove(host(QStringLiteral("quorva.ini"))));
+        testsupport::writeFile(host(QStringLiteral("QUORVA.INI")),
+                               "[Chemins]\rQuorva=" + win(QStringLiteral("Q")).toLocal8Bit() + "\rVariables="
+                                   + win(QStringLiteral("VARS")).toLocal8Bit() + "\r[Users]\ractuel=u1\r");
+        QVERIFY(QDir(m_dir->path()).rename(QStringLiteral("q/Lang"), QStringLiteral("q/lang")));
+        QVERIFY(QDir(m_dir->path()).rename(QStringLiteral("vars/u1"), QStringLiteral("vars/U1")));
+        testsupport::writeFile(host(QStringLiteral("vars/U1/Var.ini")), "[Var_gene]\r\nx_lang=eng\r\n");
+        MessageBoxRecorder boxes;
+        Main(QStringLiteral("VGene"));
+        QCOMPARE(CurrentUser, QStringLiteral("u1"));
+        QCOMPARE(x_lang, QStringLiteral("eng"));
+        QCOMPARE(GetLegends(1), QStringLiteral("E1"));
+        QCOMPARE(boxes.requests.size(), 0);
+    }
+
+    void aQuorvaIniThatIsNoRegularFileIsReadAsAbsent()
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(host(QStringLiteral("quorva.ini"))).constData(), 0644), 0);
+        QuorvaDir = VariablesDir = QStringLiteral("old");
+        ReadPathSettings();
+        QCOMPARE(QuorvaDir, QString());
+        QCOMPARE(VariablesDir, QString());
     }
 
     void withoutQuorvaIniTheCatalogueIsLookedForInTheRootLangFolder()

@@ -272,6 +272,28 @@ private slots:
         QVERIFY(install.userFiles().isEmpty());
     }
 
+    void aVariablesFolderWithADriveLetterIsAMissingFolderWhateverTheCurrentOne()
+    {
+        Install install;
+        MessageBoxRecorder boxes;
+        CGeneralForm *form = install.start();
+        QVERIFY(form);
+        // "C:" as a folder of the current one, with the user's folder in it.
+        const QString start = QDir::currentPath();
+        QDir::setCurrent(install.root());
+        QVERIFY(QDir().mkpath(QStringLiteral("C:/Vars/jdupont")));
+        VariablesDir = QStringLiteral("C:\\Vars");
+        pressOk(form);
+        QDir::setCurrent(start);
+
+        QCOMPARE(boxes.requests.size(), 1);
+        QVERIFY2(boxes.requests.first().text.startsWith(QStringLiteral("Impossible d'écrire C:\\Vars\\jdupont")),
+                 qPrintable(boxes.requests.first().text));
+        QVERIFY(!install.ended);
+        QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
+        QVERIFY(QDir(install.root() + QStringLiteral("/C:/Vars/jdupont")).isEmpty());
+    }
+
     void okWritesTheControlsAsTheUserLeftThem()
     {
         Install install;

@@ -581,9 +581,9 @@ case_option_groups() {
 }
 
 case $case_name in
-    rule_tab_header | rule_combo_arrow | enter_default_button | option_groups) "case_$case_name" ;;
     menu_quit | unknown_words | about_alone | menu_to_general) "case_$case_name" ;;
     screens_FRA | screens_ENG) case_screens "${case_name#screens_}" ;;
+    rule_tab_header | rule_combo_arrow | enter_default_button | option_groups) "case_$case_name" ;;
     *_defaults_comma) case_defaults "${case_name%_defaults_comma}" comma ;;
     *_defaults) case_defaults "${case_name%_defaults}" point ;;
     *_stored) case_stored "${case_name%_stored}" ;;

@@ -2,7 +2,6 @@
 // the row of the current tab next to the page, one page shown at a time.
 #include "platform/tabdialog.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,8 +42,10 @@ protected:
             return;
         // The press has already given this widget the focus; when a handler
         // of the control that lost it took the focus back onto the page,
-        // the user stays on that tab.
-        const QWidget *focus = QApplication::focusWidget();
+        // the user stays on that tab. The window's own focus widget is read:
+        // after a modal message the window may not be active again yet, and
+        // the application then has no focus widget at all.
+        const QWidget *focus = window()->focusWidget();
         const QWidget *page = m_tabs->page(m_tabs->Tab());
         if (focus && page && page->isAncestorOf(focus))
             return;
@@ -185,11 +186,11 @@ void TabDialog::setTab(int index)
     // Hiding the page that holds the focus would hand it to whatever control
     // comes next; the tab control takes it, as when its tab is clicked. If
     // the control that loses it takes it back, the tab does not change.
-    if (QWidget *focus = QApplication::focusWidget(); focus && oldPage->isAncestorOf(focus)) {
+    if (QWidget *focus = window()->focusWidget(); focus && oldPage->isAncestorOf(focus)) {
         m_header->setFocus(Qt::OtherFocusReason);
         if (m_current != previous)
             return;
-        focus = QApplication::focusWidget();
+        focus = window()->focusWidget();
         if (focus && oldPage->isAncestorOf(focus))
             return;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/ansi.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -62,7 +63,16 @@ void TextBox::setBoxText(const QString &text)
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
+    const int cursor = cursorPosition();
+    const bool hadSelection = hasSelectedText();
     QLineEdit::focusInEvent(event);
+    // Qt selects the whole text of a line edit reached with the Tab key; the
+    // platform's box keeps its cursor, and only a box whose rule asks for it
+    // selects its text. A combo box's edit field selects it as the
+    // platform's combo box does.
+    if (!m_selectAll && !hadSelection && hasSelectedText()
+        && !qobject_cast<QComboBox *>(parentWidget()))
+        setCursorPosition(cursor);
     // Closing a popup (the context menu) gives the focus back, but on the
     // platform the box never lost it: selecting there would make the menu's
     // Paste replace the whole text.

@@ -37,21 +37,48 @@ QWidget *containerFor(QWidget *window, const char *parent)
     return tabs->page(spec.mid(colon + 1).toInt());
 }
 
-// Option buttons placed straight on a tab control exclude each other across
-// all its tabs, as they share one container there.
-QButtonGroup *tabGroup(QWidget *page)
+// Option buttons exclude each other within their container only: the
+// window, a frame, a picture box, or the tab control as a whole (buttons
+// placed straight on its tabs share one group across all of them). Qt's own
+// exclusion takes in every option among the descendants of the parent, so a
+// window's options would mix with those of its frames; each container gets
+// its group instead.
+QButtonGroup *optionGroup(QWidget *container)
 {
-    TabDialog *tabs = qobject_cast<TabDialog *>(page->parentWidget());
-    if (!tabs)
-        return nullptr;
-    auto *group = tabs->findChild<QButtonGroup *>(QStringLiteral("__options"),
-                                                 Qt::FindDirectChildrenOnly);
+    QWidget *owner = container;
+    if (auto *tabs = qobject_cast<TabDialog *>(container->parentWidget()); tabs && tabs->tabOf(container) >= 0)
+        owner = tabs;
+    auto *group = owner->findChild<QButtonGroup *>(QStringLiteral("__options"), Qt::FindDirectChildrenOnly);
     if (!group) {
-        group = new QButtonGroup(tabs);
+        group = new QButtonGroup(owner);
         group->setObjectName(QStringLiteral("__options"));
     }
     return group;
 }
+
+// The platform's check box: the whole rectangle of the control takes the
+// click, caption area included, and a click ticks or unticks it; the greyed
+// state comes only from a value set by code, and a click leaves it ticked.
+class CheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void nextCheckState() override
+    {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+// The platform's option button takes the click on its whole rectangle too.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
 
 QWidget *create(const ControlRow &row, QWidget *parent)
 {
@@ -76,13 +103,12 @@ QWidget *create(const ControlRow &row, QWidget *parent)
     case Ctl::Frame:
         return new FrameBox(text, parent);
     case Ctl::Option: {
-        auto *o = new QRadioButton(text, parent);
-        if (QButtonGroup *g = tabGroup(parent))
-            g->addButton(o);
+        auto *o = new OptionButton(text, parent);
+        optionGroup(parent)->addButton(o);
         return o;
     }
     case Ctl::Check:
-        return new QCheckBox(text, parent);
+        return new CheckBox(text, parent);
     case Ctl::Picture:
     case Ctl::Image: {
         auto *p = new PictureControl(parent);
@@ -120,6 +146,9 @@ QWidget *create(const ControlRow &row, QWidget *parent)
                              cleanEntries(from.row(), to.row());
                          });
         c->setInsertPolicy(QComboBox::NoInsert);
+        // The platform's combo box does not complete what is typed from its
+        // list: a "G" would become the first entry that starts with it.
+        c->setCompleter(nullptr);
         c->setEditText(text);
         return c;
     }

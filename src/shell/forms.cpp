@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -190,8 +191,10 @@ void Form::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // Enter presses the focused button, else the window's default button.
-        if (auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        // Enter presses the focused command button, else the window's
+        // default button: on a check box or an option it neither ticks nor
+        // selects (the space bar does).
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget());
             focused && focused->isEnabled()) {
             focused->click();
         } else if (m_default && m_default->isEnabled()) {

@@ -9,6 +9,7 @@
 #         hand_edited_ini | copied_over | fifo_ini
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG
+#         rule_tab_header | rule_combo_arrow | enter_default_button | option_groups
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
 set -uo pipefail
 
@@ -264,6 +265,24 @@ case_language_kept_on_return() {
 
 # --- page cases ----------------------------------------------------------
 
+# Waits for a window of the program other than window $1 (a message over
+# it) and prints its id; fails when the program ends meanwhile or after the
+# bound. $2 says what should have brought the message.
+wait_message() {
+    local page=$1 what=$2 id end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    while :; do
+        for id in $(visible_windows); do
+            if [ "$id" != "$page" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        program_running || die "the program ended instead of showing a message $what"
+        [ "$(now_ms)" -lt "$end" ] || die "no message within ${E2E_WINDOW_BOUND}s $what"
+        sleep 0.05
+    done
+}
+
 # OK at once without var.ini: every default, in the "." or "," format.
 case_defaults() {
     local word=$1 format=$2
@@ -331,18 +350,9 @@ case_cancel() {
 # OK on page window $1 shows a message (saved as the screenshot $2) and
 # writes nothing: Enter closes the message and the window stays open.
 expect_ok_refused() {
-    local page=$1 shot=$2 box="" id end
+    local page=$1 shot=$2 box
     click_page_button "$page" "$p_ok"
-    end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
-    while [ -z "$box" ]; do
-        for id in $(visible_windows); do
-            [ "$id" = "$page" ] || box=$id
-        done
-        [ -n "$box" ] && break
-        program_running || die "OK ended the program although the files cannot be written"
-        [ "$(now_ms)" -lt "$end" ] || die "no message within ${E2E_WINDOW_BOUND}s after OK"
-        sleep 0.05
-    done
+    box=$(wait_message "$page" "after OK") || exit 1
     echo "message: \"$(window_title "$box")\""
     screenshot "$box" "$shot"
     window_shown "$page" || die "the page window closed with the message"
@@ -518,6 +528,183 @@ e2e_stop_program() {
         wait "$prog_pid" 2>/dev/null
         prog_pid=""
     fi
+}
+
+# --- dialog keys and clicks ---------------------------------------------
+
+# Presses the header of column COL in the top row of tab headers of the page's
+# tab control (at 0,0, COLS tabs to a row). With two rows and tab 0 current,
+# the top row is the second one: the row of the current tab lies next to the
+# page.
+click_top_tab() {
+    local id=$1 col=$2 cols=$3 tab_w
+    window_size "$id" || die "window $id is gone"
+    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
+    xdotool mousemove --window "$id" $(( (2 * col + 1) * tab_w * WIDTH / (2 * cols * p_w) )) 6 click 1
+}
+
+# Closes the validation message that window $1 shows now, with Enter.
+close_validation_message() {
+    local page=$1 box
+    box=$(wait_message "$page" "$2") || exit 1
+    [ "$(window_title "$box")" = "$(catalogue_entry 791 FRA)" ] ||
+        die "the message over the page is \"$(window_title "$box")\", not the validation message"
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the validation message did not close on Enter"
+    sleep 0.5
+    program_running || die "the program ended with the validation message"
+    [ "$(visible_windows | wc -l)" -eq 1 ] || die "another window came after the validation message"
+}
+
+# The page's golden files after OK without var.ini, with the sed expressions
+# given applied to the AutoLISP file ($1) and to var.ini ($2), in
+# $work/expected.*.
+expected_defaults() {
+    sed -e "$1" "$golden/$p_word/defaults.lsp" >"$work/expected.lsp"
+    sed -e "$2" "$golden/$p_word/defaults-point.var.ini" >"$work/expected.var.ini"
+}
+
+expect_expected() {
+    expect_same "$work/expected.lsp" "$userdir/$p_lsp"
+    expect_same "$work/expected.var.ini" "$userdir/var.ini"
+}
+
+# A press on a tab header, or on a combo box's arrow, while the focused box
+# holds no number: after the validation message the same tab is current and
+# the box has the focus with its text selected, so what is typed next
+# replaces it; the press does nothing else.
+case_rule_tab_header() {
+    start_case
+    page_row VGene
+    start_program "$program" VGene
+    local page
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    # Val2, the double frame's colour on tab 0.
+    click_twips "$page" 1440 2910 555 285 "$p_w"
+    xdotool key --delay 60 a b c
+    click_top_tab "$page" 1 3   # "Divers"
+    close_validation_message "$page" "for the press on a tab header"
+    xdotool key --delay 60 1 2
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq cadre_couleur 2)/(setq cadre_couleur 12)/' 's/^cadre_couleur=2\r$/cadre_couleur=12\r/'
+    expect_expected
+}
+
+case_rule_combo_arrow() {
+    start_case
+    page_row VArm
+    start_program "$program" VArm
+    local page
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    # Tab 5 from the top row, which brings the row of tab 1 up there.
+    click_top_tab "$page" 0 5
+    click_top_tab "$page" 1 5   # "Champ"
+    # Text8, the field text's colour, then the arrow of Combo1 under it, at
+    # the right end of the box.
+    click_twips "$page" 5520 942 615 315 "$p_w"
+    xdotool key --delay 60 a b c
+    click_twips "$page" 6635 1317 100 315 "$p_w"
+    close_validation_message "$page" "for the press on a combo box's arrow"
+    xdotool key 7
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq x_color_chtxt_arm 1)/(setq x_color_chtxt_arm 7)/' \
+        's/^x_color_chtxt_arm=1\r$/x_color_chtxt_arm=7\r/'
+    expect_expected
+}
+
+# Enter presses the focused command button, and the window's default button
+# whatever else has the focus: a check box or an option is neither ticked
+# nor selected by it. The space bar presses a button reached with Tab.
+case_enter_default_button() {
+    start_case
+    local page menu
+
+    echo "steel page: Tab to the check box, Enter presses Annuler"
+    page_row VMetal
+    start_program "$program" VMetal
+    page=$(wait_page FRA) || exit $?
+    press_keys "$page" Tab Return
+    expect_clean_end
+    expect_no_user_files
+
+    echo "welded-mesh page: Enter on a clicked option presses OK"
+    page_row VTreil
+    start_program "$program" VTreil
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    click_top_tab "$page" 3 4   # "Générale"
+    click_twips "$page" 240 600 1455 255 "$p_w"   # "Supérieure"
+    xdotool key Return
+    expect_clean_end
+    expected_defaults 's/^(setq layere "Inf")/(setq layere "Sup")/' 's/^layere=Inf\r$/layere=Sup\r/'
+    expect_expected
+
+    echo "welded-mesh page: Tab to the check box below the tabs, Enter presses OK"
+    rm -f "$userdir"/*
+    start_program "$program" VTreil
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    click_top_tab "$page" 3 4
+    click_twips "$page" 240 600 1455 255 "$p_w"
+    xdotool key --delay 60 Tab Return
+    expect_clean_end
+    expect_expected
+
+    echo "general page: Enter on a check box presses the default button, which does nothing"
+    page_row VGene
+    rm -f "$userdir"/*
+    start_program "$program" VGene
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    click_top_tab "$page" 1 3   # "Divers"
+    click_twips "$page" 120 2340 6165 255 "$p_w"   # Check1, unticked by the click
+    xdotool key --delay 60 Return Return Return
+    sleep 0.3
+    program_running || die "Enter on a check box of the general page ended the program"
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq affilogoQVX 1) ;\(.*\) - Actif\r$/(setq affilogoQVX 0) ;\1 - Inactif\r/' \
+        's/^affilogoQVX=1\r$/affilogoQVX=0\r/'
+    expect_expected
+
+    echo "menu: the space bar presses Maps, past Quitter in the Tab order"
+    rm -f "$userdir"/*
+    start_program "$program"
+    menu=$(wait_menu FRA) || die "the menu did not open"
+    press_keys "$menu" Tab space
+    page_row VMaps
+    page=$(wait_page FRA) || exit $?
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    expect_no_user_files
+}
+
+# Options exclude each other within their container only: on the welded-mesh
+# page the Tab key reaches a mesh type of the window's own hidden group, the
+# space bar selects it, and the pair on the tab "Générale" stays as it was
+# and stays in reach of the Tab key.
+case_option_groups() {
+    start_case
+    page_row VTreil
+    start_program "$program" VTreil
+    local page
+    page=$(wait_page FRA) || exit $?
+    # From Annuler: Text3, OK, A propos, the tab headers, Choisir, then the
+    # hidden group ("ATM", value 7, the first in the Tab order).
+    press_keys "$page" Tab Tab Tab Tab Tab Tab space
+    # Back to the headers, on to "Générale"; from there Tab passes Choisir,
+    # the hidden group and Annuler, then reaches the pair "Nappe".
+    xdotool key --delay 60 shift+Tab shift+Tab Right Right Right Tab Tab Tab Tab space
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    # The hidden group's one line, then the pair's: two ch_artec lines.
+    expected_defaults 's/^(setq ch_artec 5) ;.*\r$/(setq ch_artec 7) ;Utilise le type ATM\r/; s/^(setq layere "Inf")/(setq layere "Sup")/' \
+        's/^layere=Inf\r$/layere=Sup\r/'
+    expect_expected
 }
 
 case $case_name in

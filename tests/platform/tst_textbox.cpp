@@ -119,6 +119,10 @@ private slots:
         // platform, and its Paste must not replace the whole text.
         QTest::newRow("back from a context menu") << int(Qt::PopupFocusReason) << true << false;
         QTest::newRow("set by the program, option off") << int(Qt::OtherFocusReason) << false << false;
+        // A box without the option keeps its cursor where the Tab key finds
+        // it, so that one key does not replace a whole path.
+        QTest::newRow("Tab, option off") << int(Qt::TabFocusReason) << false << false;
+        QTest::newRow("Shift+Tab, option off") << int(Qt::BacktabFocusReason) << false << false;
     }
 
     void theWholeTextIsSelectedWhenTheBoxGainsTheFocus()
@@ -138,8 +142,12 @@ private slots:
             w.second->setFocus(Qt::FocusReason(reason));
         QVERIFY(w.second->hasFocus());
         QCOMPARE(w.second->selectedText() == QStringLiteral("12,50"), wholeTextSelected);
-        if (wholeTextSelected)
+        if (wholeTextSelected) {
             QCOMPARE(w.second->selectionStart(), 0);
+        } else if (!selectAllOnFocus) {
+            QVERIFY(!w.second->hasSelectedText());
+            QCOMPARE(w.second->cursorPosition(), 1);
+        }
     }
 
     void theClickThatGivesTheFocusKeepsTheWholeTextSelected()

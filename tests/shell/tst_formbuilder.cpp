@@ -1,12 +1,65 @@
-// Controls built from a window's control table: a combo box, its edit field
-// and its entries, holds only what the add-on's ANSI files can carry.
+// Controls built from a window's control table, as the platform's controls
+// behave: the edit field of a combo box holds only what the add-on's ANSI
+// files can carry and completes nothing; options exclude each other within
+// their container; check boxes take a click anywhere in their rectangle and
+// never grey by a click; Enter presses the focused command button, else the
+// window's default button.
 #include <QtTest>
 
+#include "platform/tabdialog.h"
 #include "shell/formbuilder.h"
+#include "shell/forms.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Options straight on the window, in a frame of the window, straight on two
+// tabs, in a frame on a tab; a check box, a combo box, a box and two buttons.
+const ControlRow kWindow[] = {
+    {Ctl::Tabs, "SSTab1", nullptr, "3|Zero|Un|Deux", 0, 0, 6000, 3000},
+    {Ctl::Option, "OnTab0a", "SSTab1:0", "a", 120, 720, 1200, 255, ctlflag::Selected},
+    {Ctl::Option, "OnTab0b", "SSTab1:0", "b", 120, 1020, 1200, 255},
+    {Ctl::Option, "OnTab1", "SSTab1:1", "c", 120, 720, 1200, 255},
+    {Ctl::Frame, "FrameT", "SSTab1:0", "Cadre", 1500, 720, 2000, 1000},
+    {Ctl::Option, "InFrameTa", "FrameT", "d", 120, 240, 1200, 255, ctlflag::Selected},
+    {Ctl::Option, "InFrameTb", "FrameT", "e", 120, 540, 1200, 255},
+    {Ctl::Check, "Check1", "SSTab1:0", "Ecrire", 120, 1800, 5000, 255},
+    {Ctl::Combo, "Combo1", "SSTab1:0", "", 120, 2200, 1500, 315},
+    {Ctl::TextBox, "Text1", "SSTab1:0", "", 1800, 2200, 1500, 285},
+    {Ctl::Frame, "FrameW", nullptr, "Nappe", 120, 3100, 2000, 900},
+    {Ctl::Option, "InFrameWa", "FrameW", "f", 120, 240, 1200, 255, ctlflag::Selected},
+    {Ctl::Option, "InFrameWb", "FrameW", "g", 120, 540, 1200, 255},
+    {Ctl::Button, "cmdOK", nullptr, "OK", 2400, 3200, 975, 375, ctlflag::Default},
+    {Ctl::Button, "CmdCancel", nullptr, "Annuler", 3500, 3200, 975, 375},
+    // Never seen, right of the client area.
+    {Ctl::Option, "OnWindowA", nullptr, "h", 9000, 240, 1200, 255, ctlflag::Selected},
+    {Ctl::Option, "OnWindowB", nullptr, "i", 9000, 540, 1200, 255},
+};
+
+class Window : public Form {
+public:
+    Window() : Form(QStringLiteral("CTestForm"))
+    {
+        setClientSizeTwips(6000, 4200);
+        buildControls(this, kWindow);
+    }
+    template <class T = QWidget> T *get(const char *name) const { return control<T>(QString::fromUtf8(name)); }
+    bool on(const char *name) const { return get<QRadioButton>(name)->isChecked(); }
+    bool showActive()
+    {
+        show();
+        activateWindow();
+        return QTest::qWaitForWindowActive(this);
+    }
+};
+
+} // namespace
 
 class TestFormBuilder : public QObject {
     Q_OBJECT
@@ -14,6 +67,14 @@ class TestFormBuilder : public QObject {
 private slots:
     void comboDropsControlCharactersAndCharactersOutsideTheCodePage_data();
     void comboDropsControlCharactersAndCharactersOutsideTheCodePage();
+    void comboEditFieldCompletesNothing();
+    void optionsExcludeEachOtherWithinTheirContainerOnly_data();
+    void optionsExcludeEachOtherWithinTheirContainerOnly();
+    void tabReachesEveryGroupAfterAnOptionOfTheWindowWasSelected();
+    void aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle_data();
+    void aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle();
+    void enterPressesTheFocusedCommandButtonElseTheDefaultButton_data();
+    void enterPressesTheFocusedCommandButtonElseTheDefaultButton();
 };
 
 void TestFormBuilder::comboDropsControlCharactersAndCharactersOutsideTheCodePage_data()
@@ -66,6 +127,157 @@ void TestFormBuilder::comboDropsControlCharactersAndCharactersOutsideTheCodePage
     QCOMPARE(combo->itemText(2), held);
     combo->setItemText(1, pasted);
     QCOMPARE(combo->itemText(1), held);
+}
+
+void TestFormBuilder::comboEditFieldCompletesNothing()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    auto *combo = w.get<QComboBox>("Combo1");
+    combo->addItems({QStringLiteral("Gc1"), QStringLiteral("Gc2"), QStringLiteral("Gc10")});
+    combo->setFocus();
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("G"));
+    QCOMPARE(combo->currentText(), QStringLiteral("G"));
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("c1"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Gc1"));
+}
+
+void TestFormBuilder::optionsExcludeEachOtherWithinTheirContainerOnly_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QStringList>("on");
+    const QStringList design = {"OnTab0a", "InFrameTa", "InFrameWa", "OnWindowA"};
+    // The tab control is one container for the options on all its tabs.
+    QTest::newRow("another tab") << "OnTab1" << QStringList{"OnTab1", "InFrameTa", "InFrameWa", "OnWindowA"};
+    QTest::newRow("same tab") << "OnTab0b" << QStringList{"OnTab0b", "InFrameTa", "InFrameWa", "OnWindowA"};
+    QTest::newRow("frame on a tab") << "InFrameTb" << QStringList{"OnTab0a", "InFrameTb", "InFrameWa", "OnWindowA"};
+    QTest::newRow("frame of the window") << "InFrameWb" << QStringList{"OnTab0a", "InFrameTa", "InFrameWb", "OnWindowA"};
+    // The window's own options hold none of its frames' or tabs'.
+    QTest::newRow("the window") << "OnWindowB" << QStringList{"OnTab0a", "InFrameTa", "InFrameWa", "OnWindowB"};
+    QTest::newRow("the selected one again") << "OnWindowA" << design;
+}
+
+void TestFormBuilder::optionsExcludeEachOtherWithinTheirContainerOnly()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, on);
+    Window w;
+    const QStringList all = {"OnTab0a", "OnTab0b", "OnTab1", "InFrameTa", "InFrameTb",
+                             "InFrameWa", "InFrameWb", "OnWindowA", "OnWindowB"};
+    w.get<QRadioButton>(clicked.toUtf8().constData())->click();
+    QStringList found;
+    for (const QString &o : all) {
+        if (w.on(o.toUtf8().constData()))
+            found << o;
+    }
+    QCOMPARE(found, on);
+}
+
+void TestFormBuilder::tabReachesEveryGroupAfterAnOptionOfTheWindowWasSelected()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    // The space bar on an option of the window that the Tab key reached.
+    w.get("OnWindowB")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.get("OnWindowB"), Qt::Key_Space);
+    QVERIFY(w.on("OnWindowB"));
+    QVERIFY(!w.on("OnWindowA"));
+    QVERIFY(w.on("InFrameWa"));
+    QVERIFY(w.on("InFrameTa"));
+    QStringList reached;
+    for (int i = 0; i < 30; ++i) {
+        QWidget *f = QApplication::focusWidget();
+        QTest::keyClick(f, Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(reached.contains(QStringLiteral("InFrameWa")), qPrintable(reached.join(' ')));
+    QVERIFY2(reached.contains(QStringLiteral("InFrameTa")), qPrintable(reached.join(' ')));
+    QVERIFY2(reached.contains(QStringLiteral("OnTab0a")), qPrintable(reached.join(' ')));
+}
+
+void TestFormBuilder::aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle_data()
+{
+    QTest::addColumn<int>("loaded");  // the state code put it in: 0, 1, 2 (greyed)
+    QTest::addColumn<int>("where");   // 0 the tick mark, 1 right of the caption, 2 the space bar
+    QTest::addColumn<QList<int>>("states");
+    const QList<int> fromUnticked = {1, 0, 1};
+    const QList<int> fromTicked = {0, 1, 0};
+    for (int where : {0, 1, 2}) {
+        const char *how = where == 0 ? "on the tick mark" : where == 1 ? "right of the caption" : "space bar";
+        QTest::addRow("unticked, %s", how) << 0 << where << fromUnticked;
+        QTest::addRow("ticked, %s", how) << 1 << where << fromTicked;
+        // Greyed only from a loaded value: a click ticks it and never greys it again.
+        QTest::addRow("greyed, %s", how) << 2 << where << fromUnticked;
+    }
+}
+
+void TestFormBuilder::aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle()
+{
+    QFETCH(int, loaded);
+    QFETCH(int, where);
+    QFETCH(QList<int>, states);
+    Window w;
+    QVERIFY(w.showActive());
+    auto *check = w.get<QCheckBox>("Check1");
+    if (loaded == 2)
+        check->setTristate(true);
+    // The platform's values: 0 unticked, 1 ticked, 2 greyed.
+    const Qt::CheckState qtState[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    check->setCheckState(qtState[loaded]);
+    const QPoint at = where == 0 ? QPoint(6, check->height() / 2)
+                                 : QPoint(check->width() - 10, check->height() / 2);
+    QList<int> seen;
+    for (int i = 0; i < states.size(); ++i) {
+        if (where == 2) {
+            check->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(check, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(check, Qt::LeftButton, {}, at);
+        }
+        seen << int(std::find(std::begin(qtState), std::end(qtState), check->checkState()) - qtState);
+    }
+    QCOMPARE(seen, states);
+}
+
+void TestFormBuilder::enterPressesTheFocusedCommandButtonElseTheDefaultButton_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("the default button") << "cmdOK" << "cmdOK";
+    QTest::newRow("another command button") << "CmdCancel" << "CmdCancel";
+    QTest::newRow("text box") << "Text1" << "cmdOK";
+    QTest::newRow("check box") << "Check1" << "cmdOK";
+    QTest::newRow("option") << "OnTab0b" << "cmdOK";
+    QTest::newRow("option outside the client area") << "OnWindowB" << "cmdOK";
+    QTest::newRow("combo box") << "Combo1" << "cmdOK";
+    QTest::newRow("tab headers") << "SSTab1" << "cmdOK";
+}
+
+void TestFormBuilder::enterPressesTheFocusedCommandButtonElseTheDefaultButton()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, pressed);
+    Window w;
+    QVERIFY(w.showActive());
+    QStringList presses;
+    for (const char *b : {"cmdOK", "CmdCancel"}) {
+        connect(w.get<QPushButton>(b), &QPushButton::clicked, &w,
+                [&presses, b] { presses << QString::fromUtf8(b); });
+    }
+    QWidget *target = w.get(focused.toUtf8().constData());
+    target->setFocus(Qt::TabFocusReason);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus == target || focus->focusProxy() == target || target->focusProxy() == focus);
+    const bool optionOn = w.on("OnTab0b");
+    const bool windowOptionOn = w.on("OnWindowB");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(focus, key);
+    QCOMPARE(presses, (QStringList{pressed, pressed}));
+    // Enter neither ticks nor selects.
+    QCOMPARE(w.get<QCheckBox>("Check1")->checkState(), Qt::Unchecked);
+    QCOMPARE(w.on("OnTab0b"), optionOn);
+    QCOMPARE(w.on("OnWindowB"), windowOptionOn);
 }
 
 QTEST_MAIN(TestFormBuilder)

@@ -45,28 +45,37 @@ bool runRule(TextBox *box)
     return ok;
 }
 
-// Swallows the mouse press that is on its way to a button when the press's
-// focus change ran a rule that failed: the button then never goes down, so
-// its click (OK saving, a tab or page button) does not follow the message.
+// Swallows the mouse press whose focus change ran a rule that failed: the
+// press is delivered right after the focus change returns, to the control
+// that took the focus or to a child of it. It then does nothing: a button
+// never goes down, so its click (OK saving, a page button) does not follow
+// the message; a tab header does not change the tab, a combo box's list does
+// not open, a check box or an option keeps its state.
 class PressSwallower : public QObject {
 public:
-    explicit PressSwallower(QWidget *button) : QObject(button)
+    explicit PressSwallower(QWidget *window) : QObject(window), m_window(window)
     {
-        button->installEventFilter(this);
-        // The press is delivered right after the focus change returns; once
-        // the event loop turns again it has been, or will not be, delivered.
+        qApp->installEventFilter(this);
+        // Once the event loop turns again the press has been, or will not
+        // be, delivered.
         QTimer::singleShot(0, this, [this] { deleteLater(); });
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            deleteLater();
-            return true;
-        }
-        return false;
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (!target || target->window() != m_window)
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return true;
     }
+
+private:
+    QWidget *m_window;
 };
 
 void onFocusChanged(QWidget *old, QWidget *now)
@@ -82,12 +91,12 @@ void onFocusChanged(QWidget *old, QWidget *now)
     const QScopedValueRollback<bool> quiet(w.quiet, true);
     if (runRule(box))
         return;
-    const bool pressing = qobject_cast<QAbstractButton *>(now)
-                          && QGuiApplication::mouseButtons() != Qt::NoButton;
-    const QPointer<QWidget> button(now);
+    // Read before the message, which the user closes with the button up.
+    const bool pressing = QGuiApplication::mouseButtons() != Qt::NoButton;
+    const QPointer<QWidget> window(box->window());
     reportNotANumber(box);
-    if (pressing && button)
-        new PressSwallower(button);
+    if (pressing && window)
+        new PressSwallower(window);
 }
 
 void ensureWatcher()
@@ -216,6 +225,10 @@ void reportNotANumber(QWidget *box)
         }
     }
     target->setFocus(Qt::OtherFocusReason);
+    // The box that kept the focus gains none, yet it shows its text selected
+    // as after any validation message, whenever its window is active again.
+    if (auto *box = qobject_cast<TextBox *>(target.data()); box && box->selectAllOnFocus())
+        box->selectAll();
 }
 
 } // namespace fieldrules

@@ -1,5 +1,6 @@
 #include "pages/common/symbolpicker.h"
 
+#include "pages/common/fieldrules.h"
 #include "platform/numberformat.h"
 #include "shell/formbuilder.h"
 #include "shell/pictures.h"
@@ -13,6 +14,12 @@ QString pictureName(const char *pair, int index)
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(pair)).arg(index);
 }
 
+bool shownWith(const PickerSketchElement &e, const QString &pair)
+{
+    return std::any_of(e.shownWith.begin(), e.shownWith.end(),
+                       [&](const char *p) { return pair == QString::fromUtf8(p); });
+}
+
 } // namespace
 
 SymbolPicker::SymbolPicker(QWidget *window, const PickerTable &table, QObject *parent)
@@ -24,7 +31,7 @@ SymbolPicker::SymbolPicker(QWidget *window, const PickerTable &table, QObject *p
             auto *picture = qobject_cast<PictureControl *>(control(pictureName(p.pair, index)));
             Q_ASSERT_X(picture, "SymbolPicker", p.pair);
             if (picture)
-                connect(picture, &PictureControl::clicked, this, [this, pair] { select(pair); });
+                connect(picture, &PictureControl::clicked, this, [this, pair] { click(pair); });
         }
     }
 }
@@ -44,12 +51,34 @@ void SymbolPicker::select(const QString &pair)
             off->setVisible(!chosen);
     }
     for (const PickerSketchElement &e : m_table.sketch) {
-        const bool shown = std::any_of(e.shownWith.begin(), e.shownWith.end(),
-                                       [&](const char *p) { return pair == QString::fromUtf8(p); });
+        const bool shown = shownWith(e, pair);
         if (QWidget *w = control(QString::fromUtf8(e.element)))
             w->setVisible(shown);
     }
     emit selected(pair);
+}
+
+void SymbolPicker::click(const QString &pair)
+{
+    // A picture takes no focus, but a choice that hides the focused box (an
+    // arrow type without mark hides the mark's boxes) moves the focus on, and
+    // the box's rule runs for that move. It runs first, as for a press on a
+    // button: when it fails, the click does nothing but the rule.
+    QWidget *focus = m_window->focusWidget();
+    if (focus && hides(pair, focus) && !fieldrules::runFocusedRule(m_window))
+        return;
+    select(pair);
+}
+
+bool SymbolPicker::hides(const QString &pair, const QWidget *w) const
+{
+    for (const PickerSketchElement &e : m_table.sketch) {
+        const bool shown = shownWith(e, pair);
+        const QWidget *element = control(QString::fromUtf8(e.element));
+        if (!shown && element && (element == w || element->isAncestorOf(w)))
+            return true;
+    }
+    return false;
 }
 
 void SymbolPicker::selectNth(int k)

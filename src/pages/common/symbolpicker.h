@@ -62,6 +62,10 @@ signals:
     void selected(const QString &pair);
 
 private:
+    // A click on a picture of `pair`.
+    void click(const QString &pair);
+    // Whether choosing `pair` hides `w` (or a container of it).
+    bool hides(const QString &pair, const QWidget *w) const;
     QWidget *control(const QString &name) const;
     QString pairOfValue(const QString &value) const;
 

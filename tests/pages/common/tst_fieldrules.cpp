@@ -11,7 +11,11 @@
 #include "shell/forms.h"
 #include "testsupport.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -132,6 +136,19 @@ const ControlRow kTabWindow[] = {
     {Ctl::Button, "Command1", nullptr, "OK", 100, 2800, 1500, 400},
 };
 
+// A box with a rule on tab 2 beside the other kinds of control a press can
+// reach: the headers, a combo box, a check box, two options of the window.
+const RuleBinding kPressBindings[] = {{"Text2", Rule::Number, RuleDefault("2")}};
+
+const ControlRow kPressWindow[] = {
+    {Ctl::Tabs, "SSTab1", nullptr, "3|Zero|Un|Deux", 100, 100, 5000, 2500},
+    {Ctl::TextBox, "Text2", "SSTab1:2", "", 300, 800, 1500, 300},
+    {Ctl::Combo, "Combo1", "SSTab1:2", "", 300, 1300, 1500, 315},
+    {Ctl::Check, "Check1", "SSTab1:2", "Case", 300, 1800, 1500, 300},
+    {Ctl::Option, "Option1", nullptr, "Un", 100, 2800, 1500, 300, ctlflag::Selected},
+    {Ctl::Option, "Option2", nullptr, "Deux", 1700, 2800, 1500, 300},
+};
+
 class TestForm : public Form {
 public:
     TestForm(const QString &name, std::span<const ControlRow> rows, std::span<const RuleBinding> bindings)
@@ -207,6 +224,9 @@ private slots:
         });
         forms::registerForm(QStringLiteral("CTabForm"), [] {
             return new TestForm(QStringLiteral("CTabForm"), kTabWindow, kTabBindings);
+        });
+        forms::registerForm(QStringLiteral("CPressForm"), [] {
+            return new TestForm(QStringLiteral("CPressForm"), kPressWindow, kPressBindings);
         });
         forms::registerForm(QStringLiteral("COtherForm"), [] {
             return new TestForm(QStringLiteral("COtherForm"), kRuleWindow, {});
@@ -497,6 +517,78 @@ private slots:
         }
         QCOMPARE(tabs->Tab(), 0);
         QCOMPARE(boxes.requests.size(), 1);
+    }
+
+    // The message is a window of its own: while it shows, the page is not
+    // the active window, and once it closes the page becomes active again
+    // only when the window system says so, after the press that brought the
+    // message has been delivered. A press that made the box fail its rule
+    // does nothing else, whether the page is active again by then or not.
+    void aPressWhoseFocusChangeFailsTheRuleDoesNothingElse_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("activeAgainAtOnce");
+        for (const char *target : {"tab header", "combo arrow", "check box", "option"}) {
+            QTest::addRow("%s, window active again later", target) << target << false;
+            QTest::addRow("%s, window active again at once", target) << target << true;
+        }
+    }
+    void aPressWhoseFocusChangeFailsTheRuleDoesNothingElse()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, activeAgainAtOnce);
+        QWidget message;
+        QList<msgbox::Request> requests;
+        msgbox::setHandler([&](const msgbox::Request &r) {
+            requests.append(r);
+            message.show();
+            message.activateWindow();
+            [&] { QVERIFY(QTest::qWaitForWindowActive(&message)); }();
+            message.hide();
+            if (activeAgainAtOnce) {
+                QWidget *page = forms::loaded(QStringLiteral("CPressForm"));
+                page->activateWindow();
+                [&] { QVERIFY(QTest::qWaitForWindowActive(page)); }();
+            }
+            return msgbox::Answer::Ok;
+        });
+        const auto restore = qScopeGuard([] { msgbox::setHandler({}); });
+
+        Form *f = showActive(QStringLiteral("CPressForm"));
+        QVERIFY(f);
+        auto *tabs = f->control<TabDialog>(QStringLiteral("SSTab1"));
+        auto *text2 = f->control<TextBox>(QStringLiteral("Text2"));
+        auto *combo = f->control<QComboBox>(QStringLiteral("Combo1"));
+        combo->addItems({QStringLiteral("Gc1"), QStringLiteral("Gc2")});
+        auto *check = f->control<QCheckBox>(QStringLiteral("Check1"));
+        auto *option2 = f->control<QRadioButton>(QStringLiteral("Option2"));
+        tabs->setTab(2);
+        enter(text2, QStringLiteral("abc"));
+
+        if (target == QLatin1String("tab header")) {
+            QWidget *header = tabs->headerWidget();
+            QTest::mousePress(header, Qt::LeftButton, {}, tabs->tabRect(0).center() - header->pos());
+            QTest::mouseRelease(header, Qt::LeftButton, {}, tabs->tabRect(0).center() - header->pos());
+        } else if (target == QLatin1String("combo arrow")) {
+            QTest::mousePress(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+        } else if (target == QLatin1String("check box")) {
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        } else {
+            QTest::mouseClick(option2, Qt::LeftButton, {}, QPoint(6, option2->height() / 2));
+        }
+        QCOMPARE(requests.size(), 1);
+        verifyValidationMessage(requests.at(0));
+        if (!activeAgainAtOnce) {
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        }
+        QCOMPARE(tabs->Tab(), 2);
+        QVERIFY(!combo->view()->isVisible());
+        QVERIFY(!check->isChecked());
+        QVERIFY(!option2->isChecked());
+        QCOMPARE(QApplication::focusWidget(), text2);
+        QCOMPARE(text2->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(requests.size(), 1);
     }
 
     void takingTheFocusBackToABoxOfAnotherTabMakesThatTabCurrent()

@@ -412,8 +412,19 @@ private slots:
             focusInto(form, b);
             QCOMPARE(b->selectedText(), b->text());
         }
-        for (const char *name : {"Text11", "Text27"})
-            QVERIFY2(!box(form, name)->selectAllOnFocus(), name);
+        // The path boxes and the object-snap boxes have no such behaviour:
+        // reached with the Tab key they keep the cursor where it was.
+        for (const char *name : {"Text11", "Text18", "Text27", "Text28"}) {
+            TextBox *b = box(form, name);
+            QVERIFY2(!b->selectAllOnFocus(), name);
+            focusInto(form, b);
+            b->setBoxText(QStringLiteral("C:\\WINNT\\EXPLORER.EXE"));
+            form->SSTab1()->headerWidget()->setFocus();
+            b->setFocus(Qt::TabFocusReason);
+            QVERIFY2(b->hasFocus(), name);
+            QVERIFY2(!b->hasSelectedText(), name);
+            QCOMPARE(b->cursorPosition(), 0);
+        }
     }
 
     void theValidationMessageBringsTheFocusBackAcrossTabs()

@@ -250,6 +250,52 @@ private slots:
         verifyArrowType(window, 2);
     }
 
+    // A type without mark hides the mark's boxes, which moves the focus out
+    // of the box that has it: when that box fails its rule the click does
+    // nothing but the rule. A type that keeps the box leaves the focus and
+    // runs no rule.
+    void anArrowPictureClickThatWouldHideAFailingBoxDoesNothingButTheRule_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("type");      // the type chosen afterwards
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("kept");  // the box's text afterwards
+        QTest::newRow("Text1 abc, type 4") << "Text1" << "abc" << "Image6(1)" << 1 << 1 << "abc";
+        QTest::newRow("Text3 abc, type 6") << "Text3" << "abc" << "Image8(1)" << 1 << 1 << "abc";
+        QTest::newRow("Text1 abc, type 2 keeps the box") << "Text1" << "abc" << "Image4(1)" << 2 << 0 << "abc";
+        QTest::newRow("Text1 -2, type 5") << "Text1" << "-2" << "Image7(1)" << 5 << 0 << "2";
+    }
+
+    void anArrowPictureClickThatWouldHideAFailingBoxDoesNothingButTheRule()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, picture);
+        QFETCH(int, type);
+        QFETCH(int, messages);
+        QFETCH(QString, kept);
+        Installation inst;
+        testsupport::MessageBoxRecorder boxes;
+        CPrefaForm *window = inst.open();
+        QVERIFY(window);
+        clickPicture(window, QStringLiteral("Image3(1)"));
+        verifyArrowType(window, 1);
+        auto *text = control<TextBox>(window, box.toLatin1());
+        QVERIFY(enter(window, text));
+        text->setBoxText(typed);
+        clickPicture(window, picture);
+        QCOMPARE(boxes.requests.size(), messages);
+        verifyArrowType(window, type);
+        QCOMPARE(text->text(), kept);
+        if (type <= 3) {
+            QCOMPARE(QApplication::focusWidget(), text);
+            QCOMPARE(text->selectedText(), messages ? kept : QString());
+        }
+        QCOMPARE(boxes.requests.size(), messages);
+    }
+
     void clickingAJointPictureChoosesItsStyle()
     {
         Installation inst;

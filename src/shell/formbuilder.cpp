@@ -43,6 +43,26 @@ QWidget *containerFor(QWidget *window, const char *parent)
 // exclusion takes in every option among the descendants of the parent, so a
 // window's options would mix with those of its frames; each container gets
 // its group instead.
+QButtonGroup *optionGroup(QWidget *container);
+
+// The platform's Tab key stops in an option group only at its selected
+// option (at its first one while none is selected), and the arrow keys move
+// the selection within the group. Qt stops at the group's first option
+// instead, so a space bar there would change the choice the user only meant
+// to pass: each group gives the Tab stop to its selected option alone.
+// Options that take no focus at all are left so.
+void moveTabStopToSelected(QButtonGroup *group)
+{
+    const QList<QAbstractButton *> buttons = group->buttons();
+    QAbstractButton *stop = group->checkedButton();
+    if (!stop && !buttons.isEmpty())
+        stop = buttons.first();
+    for (QAbstractButton *b : buttons) {
+        if (b->focusPolicy() != Qt::NoFocus)
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 QButtonGroup *optionGroup(QWidget *container)
 {
     QWidget *owner = container;
@@ -52,6 +72,8 @@ QButtonGroup *optionGroup(QWidget *container)
     if (!group) {
         group = new QButtonGroup(owner);
         group->setObjectName(QStringLiteral("__options"));
+        QObject::connect(group, &QButtonGroup::buttonToggled, group,
+                         [group] { moveTabStopToSelected(group); });
     }
     return group;
 }
@@ -104,7 +126,9 @@ QWidget *create(const ControlRow &row, QWidget *parent)
         return new FrameBox(text, parent);
     case Ctl::Option: {
         auto *o = new OptionButton(text, parent);
-        optionGroup(parent)->addButton(o);
+        QButtonGroup *group = optionGroup(parent);
+        group->addButton(o);
+        moveTabStopToSelected(group);
         return o;
     }
     case Ctl::Check:

@@ -694,11 +694,13 @@ case_option_groups() {
     local page
     page=$(wait_page FRA) || exit $?
     # From Annuler: Text3, OK, A propos, the tab headers, Choisir, then the
-    # hidden group ("ATM", value 7, the first in the Tab order).
-    press_keys "$page" Tab Tab Tab Tab Tab Tab space
+    # hidden group at its selected option ("Artec 500", value 5); three
+    # arrows down select "ATM" (value 7).
+    press_keys "$page" Tab Tab Tab Tab Tab Tab Down Down Down
     # Back to the headers, on to "Générale"; from there Tab passes Choisir,
-    # the hidden group and Annuler, then reaches the pair "Nappe".
-    xdotool key --delay 60 shift+Tab shift+Tab Right Right Right Tab Tab Tab Tab space
+    # the hidden group and Annuler, then reaches the pair "Nappe" at its
+    # selected "Inférieure"; an arrow up selects "Supérieure".
+    xdotool key --delay 60 shift+Tab shift+Tab Right Right Right Tab Tab Tab Tab Up
     click_page_button "$page" "$p_ok"
     expect_clean_end
     # The hidden group's one line, then the pair's: two ch_artec lines.

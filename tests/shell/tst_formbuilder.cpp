@@ -71,6 +71,7 @@ private slots:
     void optionsExcludeEachOtherWithinTheirContainerOnly_data();
     void optionsExcludeEachOtherWithinTheirContainerOnly();
     void tabReachesEveryGroupAfterAnOptionOfTheWindowWasSelected();
+    void tabStopsInAGroupOnlyAtItsSelectedOption();
     void aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle_data();
     void aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle();
     void enterPressesTheFocusedCommandButtonElseTheDefaultButton_data();
@@ -194,6 +195,34 @@ void TestFormBuilder::tabReachesEveryGroupAfterAnOptionOfTheWindowWasSelected()
     QVERIFY2(reached.contains(QStringLiteral("InFrameWa")), qPrintable(reached.join(' ')));
     QVERIFY2(reached.contains(QStringLiteral("InFrameTa")), qPrintable(reached.join(' ')));
     QVERIFY2(reached.contains(QStringLiteral("OnTab0a")), qPrintable(reached.join(' ')));
+}
+
+void TestFormBuilder::tabStopsInAGroupOnlyAtItsSelectedOption()
+{
+    Window w;
+    // Selected as a loaded value selects them: none of them has had the focus.
+    for (const char *loaded : {"OnTab0b", "InFrameTb", "InFrameWb", "OnWindowB"})
+        w.get<QRadioButton>(loaded)->setChecked(true);
+    QVERIFY(w.showActive());
+    w.get("cmdOK")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    const QString all = reached.join(' ');
+    for (const char *selected : {"OnTab0b", "InFrameTb", "InFrameWb", "OnWindowB"})
+        QVERIFY2(reached.contains(QString::fromUtf8(selected)), qPrintable(all));
+    // The options not selected are passed, so a space bar never changes a
+    // choice the user only tabbed through.
+    for (const char *passed : {"OnTab0a", "InFrameTa", "InFrameWa", "OnWindowA"})
+        QVERIFY2(!reached.contains(QString::fromUtf8(passed)), qPrintable(all));
+
+    // An arrow selects the group's next option, which then holds its Tab stop.
+    w.get("InFrameWb")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.get("InFrameWb"), Qt::Key_Up);
+    QVERIFY(w.on("InFrameWa"));
+    QCOMPARE(QApplication::focusWidget(), w.get("InFrameWa"));
 }
 
 void TestFormBuilder::aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle_data()

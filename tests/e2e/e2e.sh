@@ -4,7 +4,7 @@
 # and the keyboard, and the files it leaves compared byte for byte with the
 # golden files.
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
-#   CASE: menu_quit | unknown_words | about_alone | menu_to_general | default_look | centred
+#   CASE: menu_quit | unknown_words | about_alone | menu_to_general | default_look | centred | no_display
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -390,6 +390,21 @@ case_centred() {
     expect_clean_end
 }
 
+# Without any display the program says so in one line and ends in failure.
+case_no_display() {
+    e2e_workdir
+    trap e2e_cleanup EXIT
+    local out rc
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" VMetal 2>&1)
+    rc=$?
+    echo "output: $out"
+    [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
+    [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
+    grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
+    grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+    return 0
+}
+
 # --- screenshots ----------------------------------------------------------
 
 # Every tab of the tab control at X,Y,W,H twips (window CW twips wide) of
@@ -479,7 +494,7 @@ e2e_stop_program() {
 }
 
 case $case_name in
-    menu_quit | unknown_words | about_alone | menu_to_general | default_look | centred) "case_$case_name" ;;
+    menu_quit | unknown_words | about_alone | menu_to_general | default_look | centred | no_display) "case_$case_name" ;;
     screens_FRA | screens_ENG) case_screens "${case_name#screens_}" ;;
     *_defaults_comma) case_defaults "${case_name%_defaults_comma}" comma ;;
     *_defaults) case_defaults "${case_name%_defaults}" point ;;

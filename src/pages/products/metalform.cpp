@@ -6,6 +6,8 @@
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
 #include "shell/paths.h"
+#include "shell/pictures.h"
+#include "shell/shellpictures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -80,6 +82,8 @@ CMetalForm::CMetalForm() : PageForm(QStringLiteral("CMetalForm"))
 {
     // The title is the same in every language: the catalogue never sets it.
     setWindowTitle(QStringLiteral("Métal"));
+    shellpictures::registerAll();
+    setWindowIcon(pictures::icon(QLatin1String(shellpictures::MetalIcon)));
     setClientSizeTwips(5880, 3135);
     buildControls(this, kControls);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));

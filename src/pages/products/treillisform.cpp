@@ -11,6 +11,7 @@
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
 #include "shell/paths.h"
+#include "shell/shellpictures.h"
 #include "shell/pictures.h"
 
 #include <QPainter>
@@ -187,6 +188,8 @@ CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
 {
     registerTreillisPictures();
     setWindowTitle(QStringLiteral("Treillis"));
+    shellpictures::registerAll();
+    setWindowIcon(pictures::icon(QLatin1String(shellpictures::TreillisIcon)));
     setClientSizeTwips(4560, 3105);
     buildControls(this, kControls);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));

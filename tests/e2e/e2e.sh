@@ -6,7 +6,7 @@
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general | default_look | centred | no_display
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
-#         screens_FRA | screens_ENG
+#         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
 set -uo pipefail
 
@@ -434,7 +434,8 @@ case_screens() {
     start_case
 
     mkdir -p "$out"
-    [ "$lang" = ENG ] && cp "$fixtures/english.var.ini" "$userdir/var.ini"
+    # The general section names the language; French needs none.
+    [ "$lang" != FRA ] && printf '[Var_gene]\r\nx_lang=%s\r\n' "$lang" >"$userdir/var.ini"
     local menu about list auto word page
 
     start_program "$program"
@@ -495,7 +496,7 @@ e2e_stop_program() {
 
 case $case_name in
     menu_quit | unknown_words | about_alone | menu_to_general | default_look | centred | no_display) "case_$case_name" ;;
-    screens_FRA | screens_ENG) case_screens "${case_name#screens_}" ;;
+    screens_FRA | screens_ENG | screens_DEU | screens_ITA) case_screens "${case_name#screens_}" ;;
     *_defaults_comma) case_defaults "${case_name%_defaults_comma}" comma ;;
     *_defaults) case_defaults "${case_name%_defaults}" point ;;
     *_stored) case_stored "${case_name%_stored}" ;;

@@ -3,8 +3,36 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt ends with a page about its platform plugins; the
+// user is told in one line what is missing instead.
+bool displayMissing()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool needsServer = platform.isEmpty() || platform.startsWith("xcb")
+                             || platform.startsWith("wayland");
+    return needsServer && qEnvironmentVariableIsEmpty("DISPLAY")
+           && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (displayMissing()) {
+        std::fputs("Quorva a besoin d'un affichage : lancez-le depuis un bureau, ou sous xvfb-run "
+                   "(ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
     // The page word is compared on the command line as the add-on gave it,
     // so Qt is handed the program's name alone: it takes out and acts on
     // none of its own options (-style, -reverse...). Qt is set up through

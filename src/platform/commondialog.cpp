@@ -4,9 +4,10 @@
 
 #include "platform/winpath.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QLineEdit>
 
 namespace {
 
@@ -34,52 +35,84 @@ QStringList windowsPatterns(const QString &patterns)
 
 // Qt's patterns for the platform's: "*.*" matches every name there, names
 // without an extension included, which Qt writes "*".
-QString qtPatterns(const QStringList &patterns)
+QStringList qtPatterns(const QString &pattern)
 {
     QStringList out;
-    for (const QString &p : patterns)
+    for (const QString &p : windowsPatterns(pattern))
         out.append(p == QLatin1String("*.*") ? QStringLiteral("*") : p);
-    return out.isEmpty() ? QStringLiteral("*") : out.join(QLatin1Char(' '));
+    return out.isEmpty() ? QStringList{QStringLiteral("*")} : out;
 }
 
-// One pair "description|pattern" as a Qt name filter. Qt takes the last
-// parenthesised group of a filter as its patterns, so a description that
-// already ends with its own patterns ("Textes (*.DWG)" for "*.dwg") has that
-// group replaced by the real patterns instead of showing them twice.
-QString nameFilter(const QString &description, const QString &pattern)
-{
-    const QStringList patterns = windowsPatterns(pattern);
-    const QString qt = qtPatterns(patterns);
-    const QString desc = description.trimmed();
-    if (desc.isEmpty())
-        return qt;
-    static const QRegularExpression trailingGroup(QStringLiteral("^(.*)\\(([^()]*)\\)$"));
-    const QRegularExpressionMatch m = trailingGroup.match(desc);
-    if (m.hasMatch()) {
-        // The description may list them with blanks or commas: "(*.jpg, *.png)".
-        QString group = m.captured(2);
-        group.replace(QLatin1Char(','), QLatin1Char(';')).replace(QLatin1Char(' '), QLatin1Char(';'));
-        const QStringList shown = windowsPatterns(group);
-        bool same = shown.size() == patterns.size();
-        for (int i = 0; same && i < shown.size(); ++i)
-            same = shown.at(i).compare(patterns.at(i), Qt::CaseInsensitive) == 0;
-        if (same)
-            return m.captured(1).trimmed() + QStringLiteral(" (") + qt + QLatin1Char(')');
+// Qt's file dialog, matching as the platform does: names in any letter case.
+// Each Qt name filter ends with its real patterns, which Qt matches, in a
+// group that the dialog does not show: it lists the descriptions as they
+// stand (Qt would otherwise show "Tous (*)" for "*.*").
+class FileOpenDialog : public QFileDialog {
+public:
+    FileOpenDialog(QWidget *parent, const QString &title) : QFileDialog(parent, title)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::HideNameFilterDetails);
+        setFilter(filter() & ~QDir::CaseSensitive);
     }
-    return desc + QStringLiteral(" (") + qt + QLatin1Char(')');
-}
+
+    // The chosen file: exactly the name in the name box when it holds a
+    // double quote, which Qt would read as its several-files syntax.
+    QString chosenFile() const
+    {
+        if (!m_quoted.isEmpty())
+            return m_quoted;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.constFirst();
+    }
+
+    void accept() override
+    {
+        const QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        if (typed.contains(QLatin1Char('"'))) {
+            const QFileInfo info(QDir(directory()).absoluteFilePath(typed));
+            if (info.isDir()) {
+                setDirectory(info.absoluteFilePath());
+                return;
+            }
+            if (info.exists() || fileMode() == QFileDialog::AnyFile) {
+                m_quoted = info.absoluteFilePath();
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_quoted;
+};
 
 } // namespace
 
-QStringList CommonDialog::nameFilters() const
+QList<CommonDialog::NameFilter> CommonDialog::filters() const
 {
-    QStringList out;
+    QList<NameFilter> out;
     if (Filter.isEmpty())
         return out;
     const QStringList parts = Filter.split(QLatin1Char('|'));
     // A description without its pattern (an odd last part) is no filter.
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out.append(nameFilter(parts.at(i), parts.at(i + 1)));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // An empty description shows the pattern in its place.
+        const QString description = parts.at(i).trimmed();
+        out.append({description.isEmpty() ? parts.at(i + 1).trimmed() : description,
+                    qtPatterns(parts.at(i + 1))});
+    }
+    return out;
+}
+
+QStringList CommonDialog::nameFilters() const
+{
+    QStringList out;
+    for (const NameFilter &f : filters())
+        out.append(f.description + QStringLiteral(" (") + f.patterns.join(QLatin1Char(' '))
+                   + QLatin1Char(')'));
     return out;
 }
 
@@ -88,8 +121,7 @@ bool CommonDialog::ShowOpen(QWidget *parent)
     if (script())
         return script()(*this);
 
-    QFileDialog dialog(parent, DialogTitle);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FileOpenDialog dialog(parent, DialogTitle);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode((Flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
 
@@ -114,11 +146,18 @@ bool CommonDialog::ShowOpen(QWidget *parent)
     if (!name.isEmpty())
         dialog.selectFile(nameHasFolder ? info.fileName() : name);
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return false;
-    FileName = dialog.selectedFiles().constFirst();
+    FileName = dialog.chosenFile();
     // The control reports the filter in use when the dialog closed.
-    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosen < 0) {  // the dialog names the filter by its description
+        const QList<NameFilter> described = this->filters();
+        for (qsizetype i = 0; chosen < 0 && i < described.size(); ++i) {
+            if (described.at(i).description == dialog.selectedNameFilter())
+                chosen = i;
+        }
+    }
     if (chosen >= 0)
         FilterIndex = int(chosen) + 1;
     return true;

@@ -3,7 +3,9 @@
 // name) are kept from one use to the next.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -21,7 +23,16 @@ public:
     // (FileName then holds it); Cancel returns false and keeps FileName.
     bool ShowOpen(QWidget *parent = nullptr);
 
-    // Qt name filters for Filter ("Textes (*.dwg)").
+    // The filters of Filter: each description as it stands ("Textes
+    // (*.DWG)"), and the Qt patterns that it matches in any letter case
+    // ({"*.dwg"}; "*.*" matches every name: {"*"}).
+    struct NameFilter {
+        QString description;
+        QStringList patterns;
+    };
+    QList<NameFilter> filters() const;
+    // Qt name filters: each description followed by its patterns, which the
+    // dialog matches but does not show ("Textes (*.DWG) (*.dwg)").
     QStringList nameFilters() const;
 
     // Tests drive the dialog through a script instead of a modal loop: it

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractButton;
+class QLabel;
 class QPushButton;
 class TabDialog;
 class QWidget;
@@ -17,6 +19,17 @@ void fitButtonCaption(QPushButton *button);
 
 // fitButtonCaption for every push button under `window`.
 void fitButtonCaptions(QWidget *window);
+
+// The same for a label, whose caption must show whole within the label:
+// a label one line high (as most are) shows it on one line, in its design
+// font or else the largest smaller or narrower cut in which it fits; a
+// taller label wraps it, in the largest such font in which every line shows.
+// A caption too long even in the smallest keeps the design font and wraps.
+void fitLabelCaption(QLabel *label);
+
+// The same for a check box or option button one line high: its caption on
+// one line beside the indicator. A taller one is left as it is.
+void fitToggleCaption(QAbstractButton *button);
 
 // The same for the titles of a tab control, whose tabs share its width: one
 // font for all of them, the largest in which every title fits its tab.

@@ -3,6 +3,7 @@
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "shell/captionfit.h"
 #include "shell/catalogue.h"
 #include "shell/forms.h"
 #include "shell/framebox.h"
@@ -231,6 +232,10 @@ void buildControls(QWidget *window, std::span<const ControlRow> rows)
             if (auto *form = qobject_cast<Form *>(window))
                 form->setDefaultButton(qobject_cast<QAbstractButton *>(w));
         }
+        if (row.kind == Ctl::Label)
+            fitLabelCaption(qobject_cast<QLabel *>(w));
+        if (row.kind == Ctl::Check || row.kind == Ctl::Option)
+            fitToggleCaption(qobject_cast<QAbstractButton *>(w));
     }
 }
 
@@ -241,10 +246,13 @@ QWidget *findControl(const QWidget *window, const QString &name)
 
 void setCaption(QWidget *control, const QString &text)
 {
-    if (auto *b = qobject_cast<QAbstractButton *>(control))
+    if (auto *b = qobject_cast<QAbstractButton *>(control)) {
         b->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(control))
+        fitToggleCaption(b);
+    } else if (auto *l = qobject_cast<QLabel *>(control)) {
         l->setText(text);
+        fitLabelCaption(l);
+    }
     else if (auto *g = qobject_cast<QGroupBox *>(control))
         g->setTitle(text);
     else if (auto *t = qobject_cast<TextBox *>(control))

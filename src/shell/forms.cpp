@@ -31,16 +31,6 @@ Registry &registry()
     return r;
 }
 
-void centre(Form *form)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = form->frameGeometry().size().expandedTo(form->size());
-    form->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-}
-
 // A handler that unloads its window and shows another leaves no window for a
 // moment; the last-window test waits until the handler has returned.
 void queueLastWindowCheck()
@@ -93,7 +83,7 @@ Form *show(const QString &className)
         r.loaded.insert(className, form);
         form->Form_Load();
         if (form->centredOnLoad())
-            centre(form);
+            form->centreOnScreen();
     }
     form->show();
     form->raise();
@@ -159,6 +149,12 @@ Form::Form(const QString &className, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && now->window() == this)
+                showDefaultLook();
+        });
+    }
 }
 
 Form::~Form() = default;
@@ -170,6 +166,76 @@ void Form::setClientSizeTwips(int w, int h, bool fixed)
         setFixedSize(size);
     else
         resize(size);
+}
+
+void Form::setDefaultButton(QAbstractButton *button)
+{
+    m_default = button;
+    showDefaultLook();
+}
+
+// As on the platform, the button that Enter presses wears the default
+// button's heavier frame: the focused command button, else the window's
+// default button. Only the look is Qt's: Qt would also let a default or
+// auto-default button take Enter itself, so Enter on any of them comes back
+// to keyPressEvent, which alone decides what it presses.
+void Form::showDefaultLook()
+{
+    // Not before the first show: QDialog would move the first focus from the
+    // first control of the Tab order to a default button it knows of.
+    if (!isVisible())
+        return;
+    auto *target = qobject_cast<QPushButton *>(focusWidget());
+    if (!target || target->window() != this)
+        target = qobject_cast<QPushButton *>(m_default);
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (b->window() != this)
+            continue;
+        b->setAutoDefault(false);
+        b->removeEventFilter(this);
+        b->installEventFilter(this);
+        b->setDefault(b == target);
+    }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    // A window's position is that of its frame.
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    m_centreOnFrame = outer == size();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { showDefaultLook(); });
+}
+
+// A window manager frames a window after it is mapped, and the window then
+// moves inside its frame: centred before by its client area alone, it is
+// centred once more by its outer size.
+void Form::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (m_centreOnFrame && isVisible() && frameGeometry().size() != size())
+        centreOnScreen();
 }
 
 void Form::Unload()

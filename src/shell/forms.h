@@ -25,7 +25,7 @@ public:
     void Unload();
 
     // The button that Enter presses when the focus is not on a button.
-    void setDefaultButton(QAbstractButton *button) { m_default = button; }
+    void setDefaultButton(QAbstractButton *button);
     QAbstractButton *defaultButton() const { return m_default; }
 
     // Fixed-size client area in twips.
@@ -36,6 +36,11 @@ public:
     void setCentredOnLoad(bool on) { m_centred = on; }
     bool centredOnLoad() const { return m_centred; }
 
+    // Centres the window on the screen by its outer size, frame included.
+    // Before its first show a window has no frame yet: it is centred again
+    // once the window manager has framed it.
+    void centreOnScreen();
+
     // A child control by its object name ("Text12", "Option1(0)").
     template <class T = QWidget> T *control(const QString &name) const
     {
@@ -44,13 +49,20 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
     void closeEvent(QCloseEvent *event) override;
     void reject() override {}
 
 private:
+    void showDefaultLook();
+
     QString m_className;
     QAbstractButton *m_default = nullptr;
     bool m_centred = true;
+    bool m_centreOnFrame = false;  // centred before the window manager framed it
 };
 
 namespace forms {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -41,6 +42,22 @@ void paint(const QString &name, QPainter &p, const QRectF &r)
     p.setRenderHint(QPainter::Antialiasing);
     (*it)(p, r);
     p.restore();
+}
+
+QIcon icon(const QString &name)
+{
+    QIcon out;
+    if (!has(name))
+        return out;
+    for (const int side : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(name, p, QRectF(0, 0, side, side));
+        p.end();
+        out.addPixmap(pixmap);
+    }
+    return out;
 }
 
 QTransform stretchedGrid(const QRectF &r, qreal gridW, qreal gridH)

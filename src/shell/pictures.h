@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QTransform>
 #include <QWidget>
@@ -20,6 +21,10 @@ void registerAlias(const QString &name, const QString &target);
 bool has(const QString &name);
 // Paints the named picture into `r`; an unknown name paints nothing.
 void paint(const QString &name, QPainter &p, const QRectF &r);
+
+// The named picture as a window icon, drawn at each size that title bars and
+// task lists ask for.
+QIcon icon(const QString &name);
 
 // The symbol pictures of the pickers: a symbol drawn in one colour on the
 // grid of its design, placed on a button face.

@@ -191,6 +191,38 @@ void formworkLevel(QPainter &p, const QRectF &r)
     p.drawText(QPointF(tip.x() + s * 1.3, tip.y() - s * 1.4), QStringLiteral("+0.00"));
 }
 
+// The window icons of the product pages: the product's own drawing object on
+// a concrete tile, so that it reads at 16 pixels.
+void windowIcon(QPainter &p, const QRectF &r, int drawing)
+{
+    const QRectF tile = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(kConcreteEdge, 1.0));
+    p.setBrush(kConcrete.lighter(112));
+    p.drawRoundedRect(tile, r.width() * 0.12, r.width() * 0.12);
+    aboutIcon(drawing, p, r);
+}
+
+// The Maps export: a folded plan sheet with its placing field.
+void mapsIcon(QPainter &p, const QRectF &r)
+{
+    const qreal w = r.width(), h = r.height();
+    const QRectF sheet = r.adjusted(w * 0.1, h * 0.14, -w * 0.1, -h * 0.14);
+    p.setPen(QPen(kInk, qMax(1.0, w * 0.05), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xf4, 0xf6, 0xf8));
+    const qreal fold = sheet.width() / 3;
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = sheet.left() + fold * i, lift = (i % 2) ? h * 0.06 : 0;
+        p.drawPolygon(QPolygonF({QPointF(x, sheet.top() + lift), QPointF(x + fold, sheet.top() + h * 0.06 - lift),
+                                 QPointF(x + fold, sheet.bottom() - lift),
+                                 QPointF(x, sheet.bottom() - h * 0.06 + lift)}));
+    }
+    p.setPen(QPen(kSteel, qMax(1.0, w * 0.07), Qt::SolidLine, Qt::RoundCap));
+    const QRectF field = sheet.adjusted(w * 0.14, h * 0.18, -w * 0.14, -h * 0.18);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(field);
+    p.drawLine(field.topLeft(), field.bottomRight());
+}
+
 } // namespace
 
 void registerAll()
@@ -206,6 +238,11 @@ void registerAll()
                                   [n](QPainter &p, const QRectF &r) { aboutIcon(n, p, r); });
     }
     pictures::registerPicture(QLatin1String(FormworkLevel), formworkLevel);
+    pictures::registerPicture(QLatin1String(MetalIcon),
+                              [](QPainter &p, const QRectF &r) { windowIcon(p, r, 5); });
+    pictures::registerPicture(QLatin1String(TreillisIcon),
+                              [](QPainter &p, const QRectF &r) { windowIcon(p, r, 4); });
+    pictures::registerPicture(QLatin1String(MapsIcon), mapsIcon);
 }
 
 } // namespace shellpictures

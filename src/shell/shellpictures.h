@@ -12,5 +12,9 @@ inline constexpr const char *AboutBanner = "AboutBanner";
 // "AboutIcon1" to "AboutIcon9": the small pictures down the About box's edges.
 inline constexpr const char *AboutIconPrefix = "AboutIcon";
 inline constexpr const char *FormworkLevel = "CoffrageNiveau";
+// Window icons (pictures::icon): the steel, welded-mesh and Maps pages.
+inline constexpr const char *MetalIcon = "IconeMetal";
+inline constexpr const char *TreillisIcon = "IconeTreillis";
+inline constexpr const char *MapsIcon = "IconeMaps";
 
 } // namespace shellpictures

@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QStringList>
+#include <QTranslator>
 
 namespace {
 
@@ -67,4 +70,22 @@ void setupApplicationLook()
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(7.5);
     QApplication::setFont(f);
+    loadToolkitTranslations(QLocale::system());
+}
+
+void loadToolkitTranslations(const QLocale &locale)
+{
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;
+    }
 }

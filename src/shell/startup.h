@@ -2,6 +2,7 @@
 // language), the catalogue, then the window that the command line names.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <span>
 
@@ -31,5 +32,12 @@ QString catalogueFolder();
 // Runs start-up and shows the first window; the caller runs the event loop.
 void Main(const QString &argumentText);
 
-// The application's look: the font the windows were laid out for.
+// The application's look: the font the windows were laid out for, and the
+// toolkit's own texts (file dialog, message box buttons) in the user's
+// language.
 void setupApplicationLook();
+
+// Puts the toolkit's own texts into the language of `locale`, from Qt's
+// translations as installed on the system; a language without them keeps
+// the toolkit's English. Replaces an earlier call's texts.
+void loadToolkitTranslations(const QLocale &locale);

@@ -7,9 +7,10 @@
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
 #         ripa_after_user_change | language_kept_on_return
 #         hand_edited_ini | copied_over | fifo_ini
-#         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
-#         screens_FRA | screens_ENG
+#         default_look | centred | no_display
 #         rule_tab_header | rule_combo_arrow | enter_default_button | option_groups
+#         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
+#         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
 set -uo pipefail
 
@@ -440,6 +441,104 @@ case_fifo_ini() {
     expect_clean_end
     [ -p "$userdir/var.ini" ] || die "var.ini is no longer the FIFO"
     [ "$(user_files)" = var.ini ] || die "unexpected files: $(user_files)"
+
+# --- window manager -------------------------------------------------------
+
+# Saves the pixels of the control at X,Y,W,H twips of window $1 (client area
+# CW twips wide) as FILE.
+shoot_control() {
+    local id=$1 x=$2 y=$3 w=$4 h=$5 cw=$6 file=$7
+    screenshot "$id" "$work/whole.png"
+    window_size "$id"
+    convert "$work/whole.png" -crop "$(( w * WIDTH / cw ))x$(( h * WIDTH / cw ))+$(( x * WIDTH / cw ))+$(( y * WIDTH / cw ))" \
+        +repage "$file" || die "convert failed"
+}
+
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# The button that Enter presses wears the default button's heavier frame:
+# the focused command button, else the window's default button.
+case_default_look() {
+    start_case
+    page_row VTreil
+    start_program "$program" VTreil
+    local page
+    page=$(wait_page FRA) || exit $?
+    xdotool mousemove 0 0   # no button under the pointer
+    focus_window "$page"
+    local ok=${p_ok//,/ } cancel=${p_cancel//,/ }
+    # The window opens with the focus on Annuler, which Enter presses.
+    shoot_control "$page" $ok "$p_w" "$work/ok-plain.png"
+    shoot_control "$page" $cancel "$p_w" "$work/cancel-pressed.png"
+    # Tab to the first box: Enter now presses OK, the default button.
+    xdotool key Tab
+    shoot_control "$page" $ok "$p_w" "$work/ok-default.png"
+    shoot_control "$page" $cancel "$p_w" "$work/cancel-plain.png"
+    same_pixels "$work/ok-plain.png" "$work/ok-default.png" &&
+        die "OK looks the same whether Enter presses it or not"
+    same_pixels "$work/cancel-pressed.png" "$work/cancel-plain.png" &&
+        die "Annuler looks the same whether Enter presses it or not"
+    # Back on Annuler: the frame leaves OK again.
+    xdotool key shift+Tab
+    shoot_control "$page" $ok "$p_w" "$work/ok-again.png"
+    same_pixels "$work/ok-plain.png" "$work/ok-again.png" ||
+        die "OK still looks like the default while Annuler has the focus"
+    # Enter is still the window's: Annuler ends without writing.
+    xdotool key Return
+    expect_clean_end
+    expect_no_user_files
+}
+
+# A centred window is centred by its outer size, frame included: the frame's
+# middle is the screen's (within a pixel of rounding).
+expect_frame_centred() {
+    local id=$1 what=$2 l r t b x y w h sw sh
+    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)
+    [ -n "$b" ] || die "$what has no frame"
+    eval "$(xwininfo -id "$id" | awk -F: '
+        /Absolute upper-left X/ { print "x=" $2+0 } /Absolute upper-left Y/ { print "y=" $2+0 }
+        /^ *Width/ { print "w=" $2+0 } /^ *Height/ { print "h=" $2+0 }')"
+    read -r sw sh < <(xwininfo -root | awk -F: '/^ *Width/ { w = $2+0 } /^ *Height/ { h = $2+0 } END { print w, h }')
+    local dx=$(( 2 * (x - l) + w + l + r - sw )) dy=$(( 2 * (y - t) + h + t + b - sh ))
+    echo "$what: frame at $(( x - l )),$(( y - t )), $(( w + l + r )) x $(( h + t + b )) on $sw x $sh"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || die "$what is not centred by its frame (off by $dx/2, $dy/2)"
+}
+
+case_centred() {
+    start_case
+    start_program "$program"
+    local menu about page
+    menu=$(wait_menu FRA) || die "the menu did not open"
+    sleep 0.5
+    expect_frame_centred "$menu" menu
+    click_twips "$menu" $MENU_ABOUT "$MENU_W"
+    about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "A propos showed no About box"
+    sleep 0.5
+    expect_frame_centred "$about" "About box"
+    click_twips "$about" $ABOUT_OK "$ABOUT_W"
+    wait_window_gone "$about" || die "the About box did not close"
+    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    page_row VGene
+    page=$(wait_page FRA) || exit $?
+    sleep 0.5
+    expect_frame_centred "$page" "general page"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+}
+
+# Without any display the program says so in one line and ends in failure.
+case_no_display() {
+    e2e_workdir
+    trap e2e_cleanup EXIT
+    local out rc
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" VMetal 2>&1)
+    rc=$?
+    echo "output: $out"
+    [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
+    [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
+    grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
+    grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+    return 0
 }
 
 # --- screenshots ----------------------------------------------------------
@@ -471,7 +570,8 @@ case_screens() {
     start_case
 
     mkdir -p "$out"
-    [ "$lang" = ENG ] && cp "$fixtures/english.var.ini" "$userdir/var.ini"
+    # The general section names the language; French needs none.
+    [ "$lang" != FRA ] && printf '[Var_gene]\r\nx_lang=%s\r\n' "$lang" >"$userdir/var.ini"
     local menu about list auto word page
 
     start_program "$program"
@@ -710,7 +810,7 @@ case_option_groups() {
 }
 
 case $case_name in
-    screens_FRA | screens_ENG) case_screens "${case_name#screens_}" ;;
+    screens_*) case_screens "${case_name#screens_}" ;;
     *_defaults_comma) case_defaults "${case_name%_defaults_comma}" comma ;;
     *_defaults) case_defaults "${case_name%_defaults}" point ;;
     *_stored) case_stored "${case_name%_stored}" ;;

@@ -5,7 +5,12 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +38,31 @@ void whenTheDialogOpens(std::function<void(QFileDialog *)> act)
     timer->start();
 }
 
+// The names that the dialog lists in its folder, sorted, once it has read at
+// least `atLeast` of them (the folder is read in the background).
+QStringList listedFiles(QFileDialog *dialog, int atLeast)
+{
+    auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+    QStringList names;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        names.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < view->model()->rowCount(root); ++r)
+            names.append(view->model()->index(r, 0, root).data().toString());
+    } while (names.size() < atLeast && clock.elapsed() < 3000);
+    // Let a late entry show that it should not be there.
+    QTest::qWait(100);
+    names.clear();
+    const QModelIndex root = view->rootIndex();
+    for (int r = 0; r < view->model()->rowCount(root); ++r)
+        names.append(view->model()->index(r, 0, root).data().toString());
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 QString windowsStyle(const QString &hostPath)
 {
     return QString(hostPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -57,40 +87,122 @@ private slots:
 
     void cleanup() { CommonDialog::setScript({}); }
 
-    void theFilterTextBecomesQtNameFilters_data()
+    void theFilterTextGivesDescriptionsAsTheyStandAndTheirPatterns_data()
     {
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QStringList>("nameFilters");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::addColumn<QList<QStringList>>("patterns");
+        using P = QList<QStringList>;
         QTest::newRow("patterns shown in the description")
             << QStringLiteral("Textes (*.DWG)|*.dwg|Tous (*.*)|*.*")
-            << QStringList{QStringLiteral("Textes (*.dwg)"), QStringLiteral("Tous (*)")};
+            << QStringList{QStringLiteral("Textes (*.DWG)"), QStringLiteral("Tous (*.*)")}
+            << P{{QStringLiteral("*.dwg")}, {QStringLiteral("*")}};
         QTest::newRow("description without patterns")
-            << QStringLiteral("Programmes|*.exe")
-            << QStringList{QStringLiteral("Programmes (*.exe)")};
+            << QStringLiteral("Programmes|*.exe") << QStringList{QStringLiteral("Programmes")}
+            << P{{QStringLiteral("*.exe")}};
         QTest::newRow("several patterns")
             << QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg|Bitmaps|*.bmp; *.dib")
-            << QStringList{QStringLiteral("Images (*.bmp *.jpg)"), QStringLiteral("Bitmaps (*.bmp *.dib)")};
-        QTest::newRow("description listing them with commas")
-            << QStringLiteral("Images (*.bmp, *.jpg)|*.bmp;*.jpg")
-            << QStringList{QStringLiteral("Images (*.bmp *.jpg)")};
+            << QStringList{QStringLiteral("Images (*.bmp;*.jpg)"), QStringLiteral("Bitmaps")}
+            << P{{QStringLiteral("*.bmp"), QStringLiteral("*.jpg")},
+                 {QStringLiteral("*.bmp"), QStringLiteral("*.dib")}};
         QTest::newRow("description naming other patterns")
-            << QStringLiteral("Dessins (*.dwg)|*.dxf")
-            << QStringList{QStringLiteral("Dessins (*.dwg) (*.dxf)")};
-        QTest::newRow("empty description")
-            << QStringLiteral("|*.txt") << QStringList{QStringLiteral("*.txt")};
+            << QStringLiteral("Dessins (*.dwg)|*.dxf") << QStringList{QStringLiteral("Dessins (*.dwg)")}
+            << P{{QStringLiteral("*.dxf")}};
+        QTest::newRow("empty description shows the pattern")
+            << QStringLiteral("|*.txt") << QStringList{QStringLiteral("*.txt")}
+            << P{{QStringLiteral("*.txt")}};
         QTest::newRow("description without its pattern is dropped")
-            << QStringLiteral("Textes (*.TXT)|*.txt|Tous")
-            << QStringList{QStringLiteral("Textes (*.txt)")};
-        QTest::newRow("no filter") << QString() << QStringList();
+            << QStringLiteral("Textes (*.TXT)|*.txt|Tous") << QStringList{QStringLiteral("Textes (*.TXT)")}
+            << P{{QStringLiteral("*.txt")}};
+        QTest::newRow("no filter") << QString() << QStringList() << P{};
     }
 
-    void theFilterTextBecomesQtNameFilters()
+    void theFilterTextGivesDescriptionsAsTheyStandAndTheirPatterns()
     {
         QFETCH(QString, filter);
-        QFETCH(QStringList, nameFilters);
+        QFETCH(QStringList, descriptions);
+        QFETCH(QList<QStringList>, patterns);
         CommonDialog d;
         d.Filter = filter;
-        QCOMPARE(d.nameFilters(), nameFilters);
+        QStringList gotDescriptions;
+        QList<QStringList> gotPatterns;
+        for (const CommonDialog::NameFilter &f : d.filters()) {
+            gotDescriptions.append(f.description);
+            gotPatterns.append(f.patterns);
+        }
+        QCOMPARE(gotDescriptions, descriptions);
+        QCOMPARE(gotPatterns, patterns);
+    }
+
+    // What the dialog lists under each filter: the kind in any letter case,
+    // and every file for "*.*", names without an extension included.
+    void eachFilterListsItsFilesInAnyLetterCase()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"plan.dwg", "COUPE.DWG", "Vue.Dwg", "notes.txt", "LISEZMOI"})
+            testsupport::writeFile(dir.filePath(QString::fromLatin1(name)), "x");
+        CommonDialog d;
+        d.Filter = QStringLiteral("Textes (*.DWG)|*.dwg|Tous (*.*)|*.*");
+        d.InitDir = windowsStyle(dir.path());
+        QStringList shown[2], offered;
+        whenTheDialogOpens([&](QFileDialog *dialog) {
+            const auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            for (int i = 0; i < types->count(); ++i)
+                offered.append(types->itemText(i));
+            for (int i = 0; i < 2; ++i) {
+                dialog->selectNameFilter(dialog->nameFilters().at(i));
+                shown[i] = listedFiles(dialog, 5);
+            }
+            dialog->reject();
+        });
+        QVERIFY(!d.ShowOpen());
+        QCOMPARE(offered, (QStringList{QStringLiteral("Textes (*.DWG)"), QStringLiteral("Tous (*.*)")}));
+        QCOMPARE(shown[0], (QStringList{QStringLiteral("COUPE.DWG"), QStringLiteral("plan.dwg"),
+                                        QStringLiteral("Vue.Dwg")}));
+        QCOMPARE(shown[1], (QStringList{QStringLiteral("COUPE.DWG"), QStringLiteral("LISEZMOI"),
+                                        QStringLiteral("notes.txt"), QStringLiteral("plan.dwg"),
+                                        QStringLiteral("Vue.Dwg")}));
+    }
+
+    // A name holding a double quote, which Qt reads as its several-files
+    // syntax, comes back as it was chosen (the name box shows the chosen
+    // name, typed or clicked in the list).
+    void aNameHoldingADoubleQuoteComesBackAsChosen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("quotes inside") << QStringLiteral("plan \"B\".dwg");
+        QTest::newRow("quotes at the start") << QStringLiteral("\"plan\" coupe.dwg");
+        QTest::newRow("one quote") << QStringLiteral("dalle 5\".dwg");
+    }
+
+    void aNameHoldingADoubleQuoteComesBackAsChosen()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        testsupport::writeFile(dir.filePath(name), "x");
+        testsupport::writeFile(dir.filePath(QStringLiteral("plan.dwg")), "x");
+        testsupport::writeFile(dir.filePath(QStringLiteral("B")), "x");
+        CommonDialog d;
+        d.Filter = QStringLiteral("Textes (*.DWG)|*.dwg|Tous (*.*)|*.*");
+        d.Flags = 0x1000;  // the name must be an existing file
+        d.InitDir = windowsStyle(dir.path());
+        bool stayed = false;
+        whenTheDialogOpens([&](QFileDialog *dialog) {
+            listedFiles(dialog, 2);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            // Qt's "file not found" box, for names it read as others.
+            QTimer::singleShot(1000, dialog, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->reject();
+            });
+            static_cast<QDialog *>(dialog)->accept();  // the Open button
+            stayed = dialog->isVisible();
+            if (stayed)
+                dialog->reject();
+        });
+        QVERIFY(d.ShowOpen());
+        QVERIFY(!stayed);
+        QCOMPARE(d.FileName, dir.filePath(name));
     }
 
     void theScriptGetsTheDialogAndItsPropertiesStayForTheNextUse()
@@ -139,7 +251,7 @@ private slots:
         });
         QVERIFY(d.ShowOpen());
         QCOMPARE(title, QStringLiteral("Choix du gabarit"));
-        QCOMPARE(filter, QStringLiteral("Dessins (*.dwg)"));
+        QCOMPARE(filter, QStringLiteral("Dessins (*.DWG)"));
         QCOMPARE(folder, QDir(m_dir.path()).absolutePath());
         QCOMPARE(selected, QStringList{m_dir.filePath(QStringLiteral("plan.dwg"))});
         QVERIFY(nonNative);

@@ -2,6 +2,7 @@
 // "Récapitulation", their borders; and the shell's window table.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 
 #include "testsupport.h"
@@ -199,6 +200,42 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QTest::qWait(10);
         QCOMPARE(ended, ends);
+    }
+
+    // The button that Enter presses wears the default look: the focused
+    // command button, else the window's default button; no other does.
+    void theButtonThatEnterPressesLooksDefault_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("looksDefault");
+        QTest::newRow("menu, on Quitter") << "CChoixForm" << "CmdChoixQuitter" << "CmdChoixQuitter";
+        QTest::newRow("menu, on A propos") << "CChoixForm" << "CmdChoixAbout" << "CmdChoixAbout";
+        QTest::newRow("menu, on an unseen button") << "CChoixForm" << "CmdChoixMaps" << "CmdChoixMaps";
+        QTest::newRow("formwork, in a box") << "CCoffrageForm" << "Text1" << "CmdCancel";
+        QTest::newRow("formwork, on OK") << "CCoffrageForm" << "cmdOK" << "cmdOK";
+        QTest::newRow("formwork, on Annuler") << "CCoffrageForm" << "CmdCancel" << "CmdCancel";
+    }
+
+    void theButtonThatEnterPressesLooksDefault()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(QString, looksDefault);
+        Form *form = forms::show(window);
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget *target = form->control(focus);
+        QVERIFY2(target, qPrintable(focus));
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QStringList shown;
+        for (QPushButton *b : form->findChildren<QPushButton *>()) {
+            if (b->isDefault())
+                shown.append(b->objectName());
+            QVERIFY2(!b->autoDefault(), qPrintable(b->objectName()));
+        }
+        QCOMPARE(shown, QStringList{looksDefault});
     }
 
     void windowsHaveTheirBorders_data()

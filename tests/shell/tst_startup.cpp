@@ -374,6 +374,31 @@ private slots:
         QCOMPARE(Legends.size(), 1);
         QVERIFY(forms::loaded(QStringLiteral("CGeneralForm")));
     }
+
+    // The toolkit's own texts (message box buttons, file dialog) follow the
+    // user's language.
+    void theToolkitSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("French") << "fr_FR" << "&Oui" << "Voir dans :";
+        QTest::newRow("German") << "de_DE" << "&Ja" << "Suchen in:";
+        QTest::newRow("Italian") << "it_IT" << "&Sì" << "Cerca in:";
+        QTest::newRow("English") << "en_GB" << "&Yes" << "Look in:";
+        QTest::newRow("no translation") << "C" << "&Yes" << "Look in:";
+    }
+
+    void theToolkitSpeaksTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, yes);
+        QFETCH(QString, lookIn);
+        loadToolkitTranslations(QLocale(locale));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+        loadToolkitTranslations(QLocale::c());
+    }
 };
 
 QTEST_MAIN(StartupTest)

@@ -11,6 +11,8 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
+#include "shell/shellpictures.h"
 
 #include <QAbstractButton>
 #include <vector>
@@ -185,6 +187,8 @@ CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
 {
     mapspictures::registerAll();
     setWindowTitle(QStringLiteral("Maps"));
+    shellpictures::registerAll();
+    setWindowIcon(pictures::icon(QLatin1String(shellpictures::MapsIcon)));
     // A sizable window with minimise and maximise boxes, unlike the other
     // product pages; its controls keep their places when it is resized.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -5,6 +5,8 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
+#include "shell/shellpictures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,10 +24,10 @@ constexpr int BH = 285;  // every box
 const ControlRow kControls[] = {
     {Ctl::Button, "CmdCancel", nullptr, "Annuler", 4800, 2640, 975, 375, Default},
     {Ctl::Tabs, "SSTab1", nullptr, "1|Général", 0, 0, 5745, 2535},
-    {Ctl::Label, "Label1(1)", T0, "Profilé", 240, 600, 1095, 195},
-    {Ctl::Label, "Label1(0)", T0, "Axes", 240, 960, 1095, 195},
-    {Ctl::Label, "Label1(2)", T0, "Trait vu", 240, 1320, 1095, 195},
-    {Ctl::Label, "Label1(3)", T0, "Trait caché", 240, 1680, 1095, 195},
+    {Ctl::Label, "Label1(1)", T0, "Profilé", 240, 600, 1185, 195},
+    {Ctl::Label, "Label1(0)", T0, "Axes", 240, 960, 1185, 195},
+    {Ctl::Label, "Label1(2)", T0, "Trait vu", 240, 1320, 1185, 195},
+    {Ctl::Label, "Label1(3)", T0, "Trait caché", 240, 1680, 1185, 195},
     {Ctl::Frame, "Frame1(1)", T0, "Couche", 1440, 360, 1695, 1695},
     {Ctl::TextBox, "Text1", "Frame1(1)", "", 120, 240, 1455, BH},
     {Ctl::TextBox, "Text2", "Frame1(1)", "", 120, 600, 1455, BH},
@@ -79,6 +81,8 @@ CMetalForm::CMetalForm() : PageForm(QStringLiteral("CMetalForm"))
 {
     // The title is the same in every language: the catalogue never sets it.
     setWindowTitle(QStringLiteral("Métal"));
+    shellpictures::registerAll();
+    setWindowIcon(pictures::icon(QLatin1String(shellpictures::MetalIcon)));
     setClientSizeTwips(5880, 3135);
     buildControls(this, kControls);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
@@ -99,7 +103,7 @@ void CMetalForm::Form_Load()
     m_tabs->setCaption(GetLegends(715));
     m_tabs->setTab(0);
     applyCaptions(this, kTabCaptions);
-    // The row titles are sized to their text.
+    // The row titles are sized to their text, which fits before the frames.
     for (int i = 0; i < 4; ++i) {
         auto *label = control<QLabel>(QStringLiteral("Label1(%1)").arg(i));
         label->setWordWrap(false);

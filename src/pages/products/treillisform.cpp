@@ -10,6 +10,7 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/shellpictures.h"
 #include "shell/pictures.h"
 
 #include <QPainter>
@@ -186,6 +187,8 @@ CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
 {
     registerTreillisPictures();
     setWindowTitle(QStringLiteral("Treillis"));
+    shellpictures::registerAll();
+    setWindowIcon(pictures::icon(QLatin1String(shellpictures::TreillisIcon)));
     setClientSizeTwips(4560, 3105);
     buildControls(this, kControls);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));

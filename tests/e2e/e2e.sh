@@ -241,7 +241,7 @@ case_ripa_after_user_change() {
 case_language_kept_on_return() {
     start_case
     page_row VGene
-    cp "$fixtures/english.var.ini" "$userdir/var.ini"
+    printf '[Var_gene]\r\nx_lang=ENG\r\n' >"$userdir/var.ini"
     start_program "$program" VGene
     local page menu i
     page=$(wait_page ENG) || exit $?
@@ -441,6 +441,7 @@ case_fifo_ini() {
     expect_clean_end
     [ -p "$userdir/var.ini" ] || die "var.ini is no longer the FIFO"
     [ "$(user_files)" = var.ini ] || die "unexpected files: $(user_files)"
+}
 
 # --- window manager -------------------------------------------------------
 

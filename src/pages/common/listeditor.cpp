@@ -64,9 +64,6 @@ ListEditor::ListEditor(QWidget *window, const ListEditorRow &row) : QObject(wind
     Q_ASSERT_X(m_list && m_add && m_clear, "ListEditor", row.list);
     if (!m_list || !m_add || !m_clear)
         return;
-    // The list proposes nothing while the user types: what is typed is what
-    // Ajouter adds.
-    m_list->setCompleter(nullptr);
     connect(m_list, &QComboBox::activated, this,
             [this](int index) { m_list->setProperty("listIndex", index); });
     if (QLineEdit *edit = m_list->lineEdit()) {

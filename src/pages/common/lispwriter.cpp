@@ -233,8 +233,10 @@ bool save(QWidget *window, const PageFile &page)
         return false;
     }
     const QString section = QString::fromUtf8(page.section);
+    // A box holding blanks at an end or a text between quotes would lose
+    // them at the next load; they are written so that the load gives them back.
     for (const auto &[key, value] : out.writes)
-        ini.write(section, key, value);
+        ini.write(section, key, profile::storedValue(value));
     QByteArray lsp;
     for (const QString &line : out.lines)
         lsp += ansi::encode(line) + "\r\n";

@@ -135,6 +135,8 @@ private slots:
         QTest::newRow("tab at the end") << &kPrefa << "Text10" << "Prefa\t" << "\"Prefa\t\"";
         QTest::newRow("between double quotes") << &kGeneral << "Val15" << "\"Bureau\"" << "\"\"Bureau\"\"";
         QTest::newRow("between single quotes") << &kPrefa << "Text10" << "'Prefa'" << "\"'Prefa'\"";
+        QTest::newRow("a quote and a blank") << &kGeneral << "Val15" << "\" " << "\"\" \"";
+        QTest::newRow("a lone quote") << &kPrefa << "Text10" << "\"" << "\"";
         QTest::newRow("one quote each side differs") << &kPrefa << "Text10" << "\"Prefa'" << "\"Prefa'";
         QTest::newRow("quotes and blanks inside") << &kGeneral << "Val15" << "a \"b\" c" << "a \"b\" c";
     }

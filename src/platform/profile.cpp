@@ -207,6 +207,20 @@ QByteArray Document::bytes() const
     return out;
 }
 
+QString storedValue(const QString &value)
+{
+    if (value.isEmpty())
+        return value;
+    const QChar first = value.front();
+    const QChar last = value.back();
+    auto blank = [](QChar c) { return c.unicode() < 0x80 && isBlank(char(c.unicode())); };
+    const bool quoted = value.size() >= 2 && first == last
+                        && (first == QLatin1Char('"') || first == QLatin1Char('\''));
+    if (!blank(first) && !blank(last) && !quoted)
+        return value;
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
 int GetPrivateProfileString(const QString &section, const QString &key, const QString &def,
                             QString &out, int size, const QString &path)
 {

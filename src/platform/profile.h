@@ -59,6 +59,13 @@ private:
     QHash<QString, qsizetype> m_index;    // case-folded name -> its first section
 };
 
+// The text to write so that a read gives `value` back as it is. The reader
+// drops the blanks around a value and one pair of quotes around it, so a
+// value that begins or ends with a blank, or stands between two like quotes,
+// is written between double quotes, which the reader takes off again; any
+// other value is written as it is.
+QString storedValue(const QString &value);
+
 // GetPrivateProfileStringA on a file: `out` gets the text, the result is the
 // count of characters copied (a missing file gives the default).
 int GetPrivateProfileString(const QString &section, const QString &key, const QString &def,

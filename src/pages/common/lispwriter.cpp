@@ -6,12 +6,14 @@
 #include "platform/messagebox.h"
 #include "platform/numberformat.h"
 #include "platform/profile.h"
+#include "platform/winpath.h"
 #include "shell/formbuilder.h"
 #include "shell/paths.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -210,9 +212,15 @@ bool save(QWidget *window, const PageFile &page)
     }
     const QString title = window->windowTitle();
     if (VariablesDir.isEmpty()) {
-        msgbox::information(QStringLiteral("Le dossier des variables n'est pas défini : "
-                                           "quorva.ini ne donne pas la clé \"Variables\" "
-                                           "de la section [Chemins]. Rien n'a été enregistré."),
+        // Named with its folder: the user has to find the file to mend it,
+        // and a missing file is told apart from a missing key.
+        const QString paths = GetWindowsDir() + QStringLiteral("\\quorva.ini");
+        const QString why = QFileInfo(winpath::hostPath(paths)).isFile()
+                                ? QStringLiteral("ne donne pas la clé \"Variables\" de la section [Chemins]")
+                                : QStringLiteral("est introuvable");
+        msgbox::information(QStringLiteral("Le dossier des variables n'est pas défini : %1 %2. "
+                                           "Rien n'a été enregistré.")
+                                .arg(paths, why),
                             title);
         return false;
     }
@@ -233,8 +241,10 @@ bool save(QWidget *window, const PageFile &page)
         return false;
     }
     const QString section = QString::fromUtf8(page.section);
+    // A box holding blanks at an end or a text between quotes would lose
+    // them at the next load; they are written so that the load gives them back.
     for (const auto &[key, value] : out.writes)
-        ini.write(section, key, value);
+        ini.write(section, key, profile::storedValue(value));
     QByteArray lsp;
     for (const QString &line : out.lines)
         lsp += ansi::encode(line) + "\r\n";

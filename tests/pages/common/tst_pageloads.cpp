@@ -121,6 +121,51 @@ private slots:
         QVERIFY(testsupport::lines(testsupport::readFile(inst.iniPath())).contains(QStringLiteral("xf_lay_prefa=") + value));
     }
 
+    // What the user typed comes back as typed at the next opening, though
+    // the profile reader drops the blanks around a value and one pair of
+    // quotes; a second OK then writes the same bytes into both files.
+    void aTextTypedComesBackAsTypedAtTheNextOpening_data()
+    {
+        QTest::addColumn<const Page *>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("two blanks") << &kGeneral << "Val15" << "  " << "\"  \"";
+        QTest::newRow("blanks around") << &kPrefa << "Text10" << " Prefa " << "\" Prefa \"";
+        QTest::newRow("tab at the end") << &kPrefa << "Text10" << "Prefa\t" << "\"Prefa\t\"";
+        QTest::newRow("between double quotes") << &kGeneral << "Val15" << "\"Bureau\"" << "\"\"Bureau\"\"";
+        QTest::newRow("between single quotes") << &kPrefa << "Text10" << "'Prefa'" << "\"'Prefa'\"";
+        QTest::newRow("a quote and a blank") << &kGeneral << "Val15" << "\" " << "\"\" \"";
+        QTest::newRow("a lone quote") << &kPrefa << "Text10" << "\"" << "\"";
+        QTest::newRow("one quote each side differs") << &kPrefa << "Text10" << "\"Prefa'" << "\"Prefa'";
+        QTest::newRow("quotes and blanks inside") << &kGeneral << "Val15" << "a \"b\" c" << "a \"b\" c";
+    }
+    void aTextTypedComesBackAsTypedAtTheNextOpening()
+    {
+        QFETCH(const Page *, page);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        StartedInstallation inst(*page);
+        Form *window = inst.open();
+        QVERIFY(window);
+        window->findChild<TextBox *>(box)->setBoxText(typed);
+        QVERIFY(pressOk(window));
+        QVERIFY(inst.ended);
+        const QByteArray ini = testsupport::readFile(inst.iniPath());
+        const QByteArray lsp = testsupport::readFile(inst.lspPath());
+        QVERIFY2(ini.contains(QByteArray("=") + stored.toLatin1() + "\r\n"), ini.constData());
+
+        inst.ended = false;
+        window = inst.reopen();
+        QVERIFY(window);
+        QCOMPARE(window->findChild<TextBox *>(box)->text(), typed);
+        QVERIFY(pressOk(window));
+        QVERIFY(inst.ended);
+        QCOMPARE(testsupport::readFile(inst.iniPath()), ini);
+        QCOMPARE(testsupport::readFile(inst.lspPath()), lsp);
+    }
+
     // quorva.ini names another user after start-up (the add-on switched
     // users while the program ran): the page opened now shows and writes
     // that user's files.

@@ -255,18 +255,33 @@ private slots:
         QVERIFY(lspLines(testsupport::readFile(install.iniPath())).contains(written));
     }
 
+    // The message names quorva.ini where it was looked for, and says
+    // whether the file or its key is missing.
+    void withoutAVariablesFolderOkWritesNothingAndTheWindowStays_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no key") << true << "ne donne pas la clé \"Variables\" de la section [Chemins]";
+        QTest::newRow("no file") << false << "est introuvable";
+    }
     void withoutAVariablesFolderOkWritesNothingAndTheWindowStays()
     {
+        QFETCH(bool, fileThere);
+        QFETCH(QString, why);
         Install install(QStringLiteral("jdupont"), false);
+        if (!fileThere)
+            QVERIFY(QFile::remove(install.root() + QStringLiteral("/Windows/quorva.ini")));
         MessageBoxRecorder boxes;
         CGeneralForm *form = install.start();
         QVERIFY(form);
         QVERIFY(VariablesDir.isEmpty());
         pressOk(form);
 
-        QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY(boxes.requests.first().text.contains(QStringLiteral("quorva.ini")));
-        QVERIFY(boxes.requests.first().text.contains(QStringLiteral("Variables")));
+        // Without the file the catalogue's box came first, at the load.
+        QCOMPARE(boxes.requests.size(), fileThere ? 1 : 2);
+        const QString text = boxes.requests.last().text;
+        const QString paths = testsupport::windowsPath(install.root() + QStringLiteral("/Windows/quorva.ini"));
+        QVERIFY2(text.contains(paths + QLatin1Char(' ') + why), qPrintable(text));
         QVERIFY(!install.ended);
         QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
         QVERIFY(install.userFiles().isEmpty());

@@ -670,10 +670,11 @@ expect_expected() {
     expect_same "$work/expected.var.ini" "$userdir/var.ini"
 }
 
-# A press on a tab header, or on a combo box's arrow, while the focused box
-# holds no number: after the validation message the same tab is current and
-# the box has the focus with its text selected, so what is typed next
-# replaces it; the press does nothing else.
+# A press on a tab header or on a combo box's arrow, or a turn of the wheel
+# over a combo box, while the focused box holds no number: after the
+# validation message the same tab is current and the box has the focus with
+# its text selected, so what is typed next replaces it; the press or the
+# turn does nothing else.
 case_rule_tab_header() {
     start_case
     page_row VGene
@@ -709,6 +710,14 @@ case_rule_combo_arrow() {
     xdotool key --delay 60 a b c
     click_twips "$page" 6635 1317 100 315 "$p_w"
     close_validation_message "$page" "for the press on a combo box's arrow"
+    xdotool key 7
+    # Again, now with a turn of the wheel over the combo box, which takes
+    # the focus before the turn reaches it: its choice stays.
+    click_twips "$page" 5520 942 615 315 "$p_w"
+    xdotool key --delay 60 a b c
+    window_size "$page"
+    xdotool mousemove --window "$page" $(( 6000 * WIDTH / p_w )) $(( 1475 * WIDTH / p_w )) click 5
+    close_validation_message "$page" "for the wheel turned over a combo box"
     xdotool key 7
     click_page_button "$page" "$p_ok"
     expect_clean_end

@@ -817,6 +817,22 @@ case_option_groups() {
     expected_defaults 's/^(setq ch_artec 5) ;.*\r$/(setq ch_artec 7) ;Utilise le type ATM\r/; s/^(setq layere "Inf")/(setq layere "Sup")/' \
         's/^layere=Inf\r$/layere=Sup\r/'
     expect_expected
+
+    # A group whose selected option is disabled keeps its Tab stop at its
+    # first enabled one: var.ini says ENG, "Anglais" is selected and
+    # disabled, and from the headers of tab 4 the Tab key reaches
+    # "Français", which the space bar selects.
+    page_row VGene
+    rm -f "$userdir"/*
+    printf '[Var_gene]\r\nx_lang=ENG\r\n' >"$userdir/var.ini"
+    start_program "$program" VGene
+    page=$(wait_page ENG) || exit $?
+    press_keys "$page" Right Right Right Right Tab space
+    page=$(wait_page FRA) || die "the space bar on the option reached with Tab did not choose Français"
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+    tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
 }
 
 case $case_name in

@@ -7,7 +7,7 @@
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
 #         ripa_after_user_change | language_kept_on_return
 #         hand_edited_ini | copied_over | fifo_ini
-#         default_look | centred | no_display
+#         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | enter_default_button | option_groups
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
@@ -486,6 +486,30 @@ case_default_look() {
         die "OK still looks like the default while Annuler has the focus"
     # Enter is still the window's: Annuler ends without writing.
     xdotool key Return
+    expect_clean_end
+    expect_no_user_files
+}
+
+# The focus cue shows once the keyboard moves in a window: the rebar page
+# opens with the focus on its tab headers, and an arrow key there draws the
+# cue on the new tab as the Tab key does.
+case_focus_cue() {
+    start_case
+    page_row VArm
+    start_program "$program" VArm
+    local page tab_w
+    page=$(wait_page FRA) || exit $?
+    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
+    xdotool mousemove 0 0   # no tab under the pointer
+    press_keys "$page" Right
+    # The two rows of headers.
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/arrow.png"
+    # Into the tab and back to the headers with the keyboard.
+    xdotool key --delay 60 Tab shift+Tab
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/tab.png"
+    same_pixels "$work/arrow.png" "$work/tab.png" ||
+        die "the tab headers show no focus cue after an arrow key"
+    click_page_button "$page" "$p_cancel"
     expect_clean_end
     expect_no_user_files
 }

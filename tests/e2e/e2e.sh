@@ -8,7 +8,8 @@
 #         ripa_after_user_change | language_kept_on_return
 #         hand_edited_ini | copied_over | fifo_ini
 #         default_look | focus_cue | centred | no_display
-#         rule_tab_header | rule_combo_arrow | enter_default_button | option_groups
+#         rule_tab_header | rule_combo_arrow | list_refused_entry
+#         enter_default_button | option_groups
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -747,6 +748,33 @@ case_rule_combo_arrow() {
     expect_clean_end
     expected_defaults 's/^(setq x_color_chtxt_arm 1)/(setq x_color_chtxt_arm 7)/' \
         's/^x_color_chtxt_arm=1\r$/x_color_chtxt_arm=7\r/'
+    expect_expected
+}
+
+# A list that refuses a typed entry takes the focus back with the entry
+# selected, as a box does after the validation message: on the rebar page
+# "Ajouter" of the spacing list refuses letters, and the number typed next
+# replaces them.
+case_list_refused_entry() {
+    start_case
+    page_row VArm
+    start_program "$program" VArm
+    local page
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    click_top_tab "$page" 1 5   # "Pastille"
+    # LstModif2's edit field and its "Ajouter", in Frame9 at 120,1800.
+    click_twips "$page" 240 2070 1000 315 "$p_w"
+    xdotool key --delay 60 ctrl+a a b
+    click_twips "$page" 1800 2040 975 375 "$p_w"
+    close_validation_message "$page" "for letters added to the spacing list"
+    xdotool key --delay 60 1 5
+    click_twips "$page" 1800 2040 975 375 "$p_w"
+    sleep 0.3
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq lst_eca_a (list \(.*\) ))/(setq lst_eca_a (list \1 "15" ))/' \
+        's/^lst_eca_a=\(.*\)\r$/lst_eca_a=\1;15\r/'
     expect_expected
 }
 

@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QHash>
 #include <QPointer>
@@ -234,8 +236,13 @@ void reportNotANumber(QWidget *box)
     target->setFocus(Qt::OtherFocusReason);
     // The box that kept the focus gains none, yet it shows its text selected
     // as after any validation message, whenever its window is active again.
+    // The platform's combo box selects its edit field whenever it gains the
+    // focus, so a list that refused a typed entry shows it selected too and
+    // what is typed next replaces it.
     if (auto *box = qobject_cast<TextBox *>(target.data()); box && box->selectAllOnFocus())
         box->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 } // namespace fieldrules

@@ -695,6 +695,15 @@ expect_expected() {
     expect_same "$work/expected.var.ini" "$userdir/var.ini"
 }
 
+# Starts the program with page word $1 and gives its window, in $page, the
+# keyboard.
+open_page() {
+    page_row "$1"
+    start_program "$program" "$1"
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+}
+
 # A press on a tab header or on a combo box's arrow, or a turn of the wheel
 # over a combo box, while the focused box holds no number: after the
 # validation message the same tab is current and the box has the focus with
@@ -702,11 +711,7 @@ expect_expected() {
 # turn does nothing else.
 case_rule_tab_header() {
     start_case
-    page_row VGene
-    start_program "$program" VGene
-    local page
-    page=$(wait_page FRA) || exit $?
-    focus_window "$page"
+    open_page VGene
     # Val2, the double frame's colour on tab 0.
     click_twips "$page" 1440 2910 555 285 "$p_w"
     xdotool key --delay 60 a b c
@@ -721,11 +726,7 @@ case_rule_tab_header() {
 
 case_rule_combo_arrow() {
     start_case
-    page_row VArm
-    start_program "$program" VArm
-    local page
-    page=$(wait_page FRA) || exit $?
-    focus_window "$page"
+    open_page VArm
     # Tab 5 from the top row, which brings the row of tab 1 up there.
     click_top_tab "$page" 0 5
     click_top_tab "$page" 1 5   # "Champ"
@@ -757,11 +758,7 @@ case_rule_combo_arrow() {
 # replaces them.
 case_list_refused_entry() {
     start_case
-    page_row VArm
-    start_program "$program" VArm
-    local page
-    page=$(wait_page FRA) || exit $?
-    focus_window "$page"
+    open_page VArm
     click_top_tab "$page" 1 5   # "Pastille"
     # LstModif2's edit field and its "Ajouter", in Frame9 at 120,1800.
     click_twips "$page" 240 2070 1000 315 "$p_w"

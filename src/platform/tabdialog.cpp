@@ -72,7 +72,14 @@ protected:
                 m_tabs->setTab(current + 1);
         } else {
             QWidget::keyPressEvent(event);
+            return;
         }
+        // The platform shows the focus cues once the keyboard moves within a
+        // window; Qt only after the Tab key, so a user going through the tabs
+        // with the arrows from the window's first focus would not see where
+        // the keyboard is.
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
     }
 
     void focusInEvent(QFocusEvent *event) override

@@ -92,6 +92,7 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 {
     m_keepSelection = false;
     m_inFocusClick = false;
+    m_focusOutReason = event->reason();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -22,6 +22,10 @@ public:
     // other control characters (tab kept).
     static QString cleaned(const QString &text);
 
+    // Why the box last lost the focus (a click, a turn of the mouse wheel
+    // over a control that takes the focus from it, a key).
+    Qt::FocusReason lastFocusOutReason() const { return m_focusOutReason; }
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -35,4 +39,5 @@ private:
     // moves and its release leave the selection made on focus in place.
     bool m_keepSelection = false;
     bool m_inFocusClick = false;
+    Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
 };

@@ -12,11 +12,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,13 +54,18 @@ QButtonGroup *optionGroup(QWidget *container);
 // the selection within the group. Qt stops at the group's first option
 // instead, so a space bar there would change the choice the user only meant
 // to pass: each group gives the Tab stop to its selected option alone.
-// Options that take no focus at all are left so.
+// Options that take no focus at all are left so. A disabled option takes no
+// focus: while the selected one is disabled, the stop is at the group's first
+// enabled option, so that the keyboard still reaches the choices left.
 void moveTabStopToSelected(QButtonGroup *group)
 {
     const QList<QAbstractButton *> buttons = group->buttons();
     QAbstractButton *stop = group->checkedButton();
-    if (!stop && !buttons.isEmpty())
-        stop = buttons.first();
+    if (!stop || !stop->isEnabled()) {
+        const auto enabled = std::find_if(buttons.begin(), buttons.end(),
+                                          [](const QAbstractButton *b) { return b->isEnabled(); });
+        stop = enabled != buttons.end() ? *enabled : nullptr;
+    }
     for (QAbstractButton *b : buttons) {
         if (b->focusPolicy() != Qt::NoFocus)
             b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -101,6 +109,12 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void changeEvent(QEvent *event) override
+    {
+        QRadioButton::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange && group())
+            moveTabStopToSelected(group());
+    }
 };
 
 QWidget *create(const ControlRow &row, QWidget *parent)

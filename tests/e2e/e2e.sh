@@ -7,8 +7,9 @@
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
 #         ripa_after_user_change | language_kept_on_return
 #         hand_edited_ini | copied_over | fifo_ini
-#         default_look | centred | no_display
-#         rule_tab_header | rule_combo_arrow | enter_default_button | option_groups
+#         default_look | focus_cue | centred | no_display
+#         rule_tab_header | rule_combo_arrow | list_refused_entry
+#         enter_default_button | option_groups
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -490,6 +491,30 @@ case_default_look() {
     expect_no_user_files
 }
 
+# The focus cue shows once the keyboard moves in a window: the rebar page
+# opens with the focus on its tab headers, and an arrow key there draws the
+# cue on the new tab as the Tab key does.
+case_focus_cue() {
+    start_case
+    page_row VArm
+    start_program "$program" VArm
+    local page tab_w
+    page=$(wait_page FRA) || exit $?
+    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
+    xdotool mousemove 0 0   # no tab under the pointer
+    press_keys "$page" Right
+    # The two rows of headers.
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/arrow.png"
+    # Into the tab and back to the headers with the keyboard.
+    xdotool key --delay 60 Tab shift+Tab
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/tab.png"
+    same_pixels "$work/arrow.png" "$work/tab.png" ||
+        die "the tab headers show no focus cue after an arrow key"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    expect_no_user_files
+}
+
 # A centred window is centred by its outer size, frame included: the frame's
 # middle is the screen's (within a pixel of rounding).
 expect_frame_centred() {
@@ -670,17 +695,23 @@ expect_expected() {
     expect_same "$work/expected.var.ini" "$userdir/var.ini"
 }
 
-# A press on a tab header, or on a combo box's arrow, while the focused box
-# holds no number: after the validation message the same tab is current and
-# the box has the focus with its text selected, so what is typed next
-# replaces it; the press does nothing else.
-case_rule_tab_header() {
-    start_case
-    page_row VGene
-    start_program "$program" VGene
-    local page
+# Starts the program with page word $1 and gives its window, in $page, the
+# keyboard.
+open_page() {
+    page_row "$1"
+    start_program "$program" "$1"
     page=$(wait_page FRA) || exit $?
     focus_window "$page"
+}
+
+# A press on a tab header or on a combo box's arrow, or a turn of the wheel
+# over a combo box, while the focused box holds no number: after the
+# validation message the same tab is current and the box has the focus with
+# its text selected, so what is typed next replaces it; the press or the
+# turn does nothing else.
+case_rule_tab_header() {
+    start_case
+    open_page VGene
     # Val2, the double frame's colour on tab 0.
     click_twips "$page" 1440 2910 555 285 "$p_w"
     xdotool key --delay 60 a b c
@@ -695,11 +726,7 @@ case_rule_tab_header() {
 
 case_rule_combo_arrow() {
     start_case
-    page_row VArm
-    start_program "$program" VArm
-    local page
-    page=$(wait_page FRA) || exit $?
-    focus_window "$page"
+    open_page VArm
     # Tab 5 from the top row, which brings the row of tab 1 up there.
     click_top_tab "$page" 0 5
     click_top_tab "$page" 1 5   # "Champ"
@@ -710,10 +737,41 @@ case_rule_combo_arrow() {
     click_twips "$page" 6635 1317 100 315 "$p_w"
     close_validation_message "$page" "for the press on a combo box's arrow"
     xdotool key 7
+    # Again, now with a turn of the wheel over the combo box, which takes
+    # the focus before the turn reaches it: its choice stays.
+    click_twips "$page" 5520 942 615 315 "$p_w"
+    xdotool key --delay 60 a b c
+    window_size "$page"
+    xdotool mousemove --window "$page" $(( 6000 * WIDTH / p_w )) $(( 1475 * WIDTH / p_w )) click 5
+    close_validation_message "$page" "for the wheel turned over a combo box"
+    xdotool key 7
     click_page_button "$page" "$p_ok"
     expect_clean_end
     expected_defaults 's/^(setq x_color_chtxt_arm 1)/(setq x_color_chtxt_arm 7)/' \
         's/^x_color_chtxt_arm=1\r$/x_color_chtxt_arm=7\r/'
+    expect_expected
+}
+
+# A list that refuses a typed entry takes the focus back with the entry
+# selected, as a box does after the validation message: on the rebar page
+# "Ajouter" of the spacing list refuses letters, and the number typed next
+# replaces them.
+case_list_refused_entry() {
+    start_case
+    open_page VArm
+    click_top_tab "$page" 1 5   # "Pastille"
+    # LstModif2's edit field and its "Ajouter", in Frame9 at 120,1800.
+    click_twips "$page" 240 2070 1000 315 "$p_w"
+    xdotool key --delay 60 ctrl+a a b
+    click_twips "$page" 1800 2040 975 375 "$p_w"
+    close_validation_message "$page" "for letters added to the spacing list"
+    xdotool key --delay 60 1 5
+    click_twips "$page" 1800 2040 975 375 "$p_w"
+    sleep 0.3
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq lst_eca_a (list \(.*\) ))/(setq lst_eca_a (list \1 "15" ))/' \
+        's/^lst_eca_a=\(.*\)\r$/lst_eca_a=\1;15\r/'
     expect_expected
 }
 
@@ -808,6 +866,22 @@ case_option_groups() {
     expected_defaults 's/^(setq ch_artec 5) ;.*\r$/(setq ch_artec 7) ;Utilise le type ATM\r/; s/^(setq layere "Inf")/(setq layere "Sup")/' \
         's/^layere=Inf\r$/layere=Sup\r/'
     expect_expected
+
+    # A group whose selected option is disabled keeps its Tab stop at its
+    # first enabled one: var.ini says ENG, "Anglais" is selected and
+    # disabled, and from the headers of tab 4 the Tab key reaches
+    # "Français", which the space bar selects.
+    page_row VGene
+    rm -f "$userdir"/*
+    printf '[Var_gene]\r\nx_lang=ENG\r\n' >"$userdir/var.ini"
+    start_program "$program" VGene
+    page=$(wait_page ENG) || exit $?
+    press_keys "$page" Right Right Right Right Tab space
+    page=$(wait_page FRA) || die "the space bar on the option reached with Tab did not choose Français"
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+    tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
 }
 
 case $case_name in

@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QHash>
 #include <QPointer>
@@ -45,12 +47,13 @@ bool runRule(TextBox *box)
     return ok;
 }
 
-// Swallows the mouse press whose focus change ran a rule that failed: the
-// press is delivered right after the focus change returns, to the control
-// that took the focus or to a child of it. It then does nothing: a button
-// never goes down, so its click (OK saving, a page button) does not follow
-// the message; a tab header does not change the tab, a combo box's list does
-// not open, a check box or an option keeps its state.
+// Swallows the mouse press or wheel turn whose focus change ran a rule that
+// failed: it is delivered right after the focus change returns, to the
+// control that took the focus or to a child of it. It then does nothing: a
+// button never goes down, so its click (OK saving, a page button) does not
+// follow the message; a tab header does not change the tab, a combo box's
+// list does not open nor does the wheel step its choice, a check box or an
+// option keeps its state.
 class PressSwallower : public QObject {
 public:
     explicit PressSwallower(QWidget *window) : QObject(window), m_window(window)
@@ -64,13 +67,16 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick
+            && event->type() != QEvent::Wheel)
             return false;
         auto *target = qobject_cast<QWidget *>(watched);
         if (!target || target->window() != m_window)
             return false;
         qApp->removeEventFilter(this);
         deleteLater();
+        // Accepted, or Qt hands a wheel turn on to the parents.
+        event->accept();
         return true;
     }
 
@@ -91,8 +97,11 @@ void onFocusChanged(QWidget *old, QWidget *now)
     const QScopedValueRollback<bool> quiet(w.quiet, true);
     if (runRule(box))
         return;
-    // Read before the message, which the user closes with the button up.
-    const bool pressing = QGuiApplication::mouseButtons() != Qt::NoButton;
+    // Read before the message, which the user closes with the button up. A
+    // mouse focus change without a button down comes from the wheel: Qt
+    // gives the focus to a combo box under a turning wheel before the turn.
+    const bool pressing = QGuiApplication::mouseButtons() != Qt::NoButton
+        || box->lastFocusOutReason() == Qt::MouseFocusReason;
     const QPointer<QWidget> window(box->window());
     reportNotANumber(box);
     if (pressing && window)
@@ -227,8 +236,13 @@ void reportNotANumber(QWidget *box)
     target->setFocus(Qt::OtherFocusReason);
     // The box that kept the focus gains none, yet it shows its text selected
     // as after any validation message, whenever its window is active again.
+    // The platform's combo box selects its edit field whenever it gains the
+    // focus, so a list that refused a typed entry shows it selected too and
+    // what is typed next replaces it.
     if (auto *box = qobject_cast<TextBox *>(target.data()); box && box->selectAllOnFocus())
         box->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 } // namespace fieldrules

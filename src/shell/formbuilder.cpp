@@ -132,7 +132,11 @@ QWidget *create(const ControlRow &row, QWidget *parent)
         return t;
     }
     case Ctl::Label: {
-        auto *l = new QLabel(text, parent);
+        // Captions come from the catalogue and from quorva.ini as plain text:
+        // a "<b>" or "&lt;" in them is shown, never taken as markup.
+        auto *l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setText(text);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;

@@ -3,7 +3,8 @@
 // files can carry and completes nothing; options exclude each other within
 // their container; check boxes take a click anywhere in their rectangle and
 // never grey by a click; Enter presses the focused command button, else the
-// window's default button.
+// window's default button. A label shows its caption as written, markup and
+// entities included.
 #include <QtTest>
 
 #include "platform/tabdialog.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +79,8 @@ private slots:
     void aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle();
     void enterPressesTheFocusedCommandButtonElseTheDefaultButton_data();
     void enterPressesTheFocusedCommandButtonElseTheDefaultButton();
+    void aLabelShowsItsCaptionAsWritten_data();
+    void aLabelShowsItsCaptionAsWritten();
 };
 
 void TestFormBuilder::comboDropsControlCharactersAndCharactersOutsideTheCodePage_data()
@@ -307,6 +312,48 @@ void TestFormBuilder::enterPressesTheFocusedCommandButtonElseTheDefaultButton()
     QCOMPARE(w.get<QCheckBox>("Check1")->checkState(), Qt::Unchecked);
     QCOMPARE(w.on("OnTab0b"), optionOn);
     QCOMPARE(w.on("OnWindowB"), windowOptionOn);
+}
+
+void TestFormBuilder::aLabelShowsItsCaptionAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    // A catalogue text or a version value is plain text: what looks like a
+    // tag or an entity in it is part of what the user reads.
+    QTest::newRow("tags") << QStringLiteral("Cotes <a> et <b> du fer");
+    QTest::newRow("entity") << QStringLiteral("Version &lt;Quorva&gt;");
+    QTest::newRow("whole text in a tag") << QStringLiteral("<i>Diamètre</i>");
+}
+
+void TestFormBuilder::aLabelShowsItsCaptionAsWritten()
+{
+    QFETCH(QString, text);
+    static const ControlRow rows[] = {
+        {Ctl::Label, "Label1", nullptr, "", 120, 120, 8000, 255},
+    };
+    QWidget window;
+    window.resize(700, 100);
+    buildControls(&window, rows);
+    auto *label = window.findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(label);
+    setCaption(label, text);
+    QCOMPARE(label->text(), text);
+
+    // The ink reaches as far as the whole text does in the label's font.
+    QImage image(label->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label->render(&image);
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                right = x;
+                break;
+            }
+        }
+    }
+    const int advance = QFontMetrics(label->font()).horizontalAdvance(text);
+    QVERIFY2(right >= advance * 9 / 10 && right <= advance + 8,
+             qPrintable(QStringLiteral("ink to %1 px, text %2 px wide").arg(right).arg(advance)));
 }
 
 QTEST_MAIN(TestFormBuilder)

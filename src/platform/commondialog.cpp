@@ -2,6 +2,8 @@
 // Qt's own file dialog so that it looks and behaves the same on every host.
 #include "platform/commondialog.h"
 
+#include "platform/messagebox.h"
+#include "platform/textbox.h"
 #include "platform/winpath.h"
 
 #include <QDir>
@@ -83,6 +85,29 @@ public:
             }
         }
         QFileDialog::accept();
+    }
+
+    // Every way of choosing (Open, Enter, a double click) ends here.
+    void done(int result) override
+    {
+        // The chosen name goes into ANSI text boxes and files, which would
+        // drop a character outside the code page (or a control character)
+        // and so name another file: the dialog refuses it with the reason
+        // and stays open, so that the user can choose again.
+        if (result == QDialog::Accepted) {
+            const QString file = chosenFile();
+            if (TextBox::cleaned(file) != file) {
+                m_quoted.clear();
+                msgbox::information(
+                    QStringLiteral("Le nom \"%1\" contient un caractère que les fichiers de réglages "
+                                   "ne peuvent pas enregistrer. Choisissez un autre fichier ou "
+                                   "renommez celui-ci.")
+                        .arg(QFileInfo(file).fileName()),
+                    windowTitle());
+                return;
+            }
+        }
+        QFileDialog::done(result);
     }
 
 private:

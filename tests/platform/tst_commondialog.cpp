@@ -1,6 +1,7 @@
 // The file-open dialog: the filter text as Qt name filters, the properties
 // kept between uses, and the real dialog driven as a user would.
 #include "platform/commondialog.h"
+#include "platform/messagebox.h"
 
 #include "testsupport.h"
 
@@ -85,7 +86,11 @@ private slots:
         testsupport::writeFile(m_dir.filePath(QStringLiteral("autre.txt")), "x");
     }
 
-    void cleanup() { CommonDialog::setScript({}); }
+    void cleanup()
+    {
+        CommonDialog::setScript({});
+        msgbox::setHandler({});
+    }
 
     void theFilterTextGivesDescriptionsAsTheyStandAndTheirPatterns_data()
     {
@@ -203,6 +208,59 @@ private slots:
         QVERIFY(d.ShowOpen());
         QVERIFY(!stayed);
         QCOMPARE(d.FileName, dir.filePath(name));
+    }
+
+    // A name that the settings files cannot hold is refused with the reason,
+    // and the dialog stays open for another choice; a name of the code page
+    // comes back as chosen.
+    void aNameOutsideTheCodePageIsRefusedAndTheDialogStays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("letter outside the code page") << QStringLiteral("plan \u0151.dwg") << true;
+        QTest::newRow("and a double quote") << QStringLiteral("plan \"\u0151\".dwg") << true;
+        QTest::newRow("line break") << QStringLiteral("plan\n2.dwg") << true;
+        QTest::newRow("letters of the code page") << QStringLiteral("\u00c9t\u00e9 \u0153.dwg") << false;
+    }
+
+    void aNameOutsideTheCodePageIsRefusedAndTheDialogStays()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        testsupport::writeFile(dir.filePath(name), "x");
+        testsupport::writeFile(dir.filePath(QStringLiteral("plan.dwg")), "x");
+        QStringList messages;
+        msgbox::setHandler([&](const msgbox::Request &r) {
+            messages.append(r.title + QLatin1Char('|') + r.text);
+            return msgbox::Answer::Ok;
+        });
+        CommonDialog d;
+        d.DialogTitle = QStringLiteral("Choix du logo");
+        d.Filter = QStringLiteral("Dessins (*.DWG)|*.dwg");
+        d.InitDir = windowsStyle(dir.path());
+        bool stayed = false;
+        whenTheDialogOpens([&](QFileDialog *dialog) {
+            listedFiles(dialog, 2);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            static_cast<QDialog *>(dialog)->accept();  // the Open button
+            stayed = dialog->isVisible();
+            if (stayed) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(QStringLiteral("plan.dwg"));
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        QVERIFY(d.ShowOpen());
+        QCOMPARE(stayed, refused);
+        QCOMPARE(d.FileName, dir.filePath(refused ? QStringLiteral("plan.dwg") : name));
+        if (refused) {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().startsWith(QStringLiteral("Choix du logo|Le nom \"")), qPrintable(messages.first()));
+            QVERIFY(messages.first().contains(QStringLiteral("Choisissez un autre fichier")));
+        } else {
+            QVERIFY(messages.isEmpty());
+        }
     }
 
     void theScriptGetsTheDialogAndItsPropertiesStayForTheNextUse()

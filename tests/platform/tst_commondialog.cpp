@@ -263,6 +263,54 @@ private slots:
         }
     }
 
+    // A name typed the Windows way: a drive path comes back as typed (no
+    // file is asked to exist), a path with backslashes is taken in the
+    // dialog's folder, its names found without regard to case, and a folder
+    // typed so opens in the dialog, which stays for the file's name.
+    void aWindowsPathTypedIntoTheNameBoxNamesWhatItSays_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");  // "@" stands for the folder of the test
+        QTest::newRow("drive path") << QStringLiteral("C:\\Modeles\\Autre.dwt")
+                                    << QStringLiteral("C:\\Modeles\\Autre.dwt");
+        QTest::newRow("relative path") << QStringLiteral("Logos\\logo.dwg")
+                                       << QStringLiteral("@/Logos/logo.dwg");
+        QTest::newRow("other letter case") << QStringLiteral("LOGOS\\Logo.DWG")
+                                           << QStringLiteral("@/Logos/logo.dwg");
+        QTest::newRow("new file in a folder") << QStringLiteral("Logos\\neuf.dwg")
+                                              << QStringLiteral("@/Logos/neuf.dwg");
+        QTest::newRow("folder, then the name") << QStringLiteral("logos\\")
+                                               << QStringLiteral("@/Logos/logo.dwg");
+    }
+
+    void aWindowsPathTypedIntoTheNameBoxNamesWhatItSays()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Logos")));
+        testsupport::writeFile(dir.filePath(QStringLiteral("Logos/logo.dwg")), "x");
+        CommonDialog d;
+        d.Filter = QStringLiteral("Dessins (*.DWG)|*.dwg|Tous (*.*)|*.*");
+        d.InitDir = windowsStyle(dir.path());
+        QString stayedIn;
+        whenTheDialogOpens([&](QFileDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edit->setText(typed);
+            static_cast<QDialog *>(dialog)->accept();  // the Open button
+            if (dialog->isVisible()) {
+                stayedIn = dialog->directory().absolutePath();
+                edit->setText(QStringLiteral("logo.dwg"));
+                static_cast<QDialog *>(dialog)->accept();
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QVERIFY(d.ShowOpen());
+        QCOMPARE(d.FileName, QString(chosen).replace(QLatin1Char('@'), dir.path()));
+        QCOMPARE(stayedIn, typed.endsWith(QLatin1Char('\\')) ? dir.filePath(QStringLiteral("Logos")) : QString());
+    }
+
     void theScriptGetsTheDialogAndItsPropertiesStayForTheNextUse()
     {
         QStringList seenNames;

@@ -204,6 +204,10 @@ bool CommonDialog::ShowOpen(QWidget *parent)
     if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return false;
     FileName = dialog.chosenFile();
+    // A typed name of an existing file in another letter case names that
+    // file, as on the platform: it comes back as the file is spelled.
+    if (!winpath::hasDriveLetter(FileName) && !QFileInfo::exists(FileName))
+        FileName = winpath::hostPath(FileName);
     // The control reports the filter in use when the dialog closed.
     qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     if (chosen < 0) {  // the dialog names the filter by its description

@@ -263,11 +263,12 @@ private slots:
         }
     }
 
-    // A name typed the Windows way: a drive path comes back as typed (no
+    // A name in another letter case names the file as it is spelled. A
+    // name typed the Windows way: a drive path comes back as typed (no
     // file is asked to exist), a path with backslashes is taken in the
     // dialog's folder, its names found without regard to case, and a folder
     // typed so opens in the dialog, which stays for the file's name.
-    void aWindowsPathTypedIntoTheNameBoxNamesWhatItSays_data()
+    void aNameTypedIntoTheNameBoxNamesWhatItSays_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");  // "@" stands for the folder of the test
@@ -277,13 +278,15 @@ private slots:
                                        << QStringLiteral("@/Logos/logo.dwg");
         QTest::newRow("other letter case") << QStringLiteral("LOGOS\\Logo.DWG")
                                            << QStringLiteral("@/Logos/logo.dwg");
+        QTest::newRow("plain name in other letter case") << QStringLiteral("logos/LOGO.Dwg")
+                                                         << QStringLiteral("@/Logos/logo.dwg");
         QTest::newRow("new file in a folder") << QStringLiteral("Logos\\neuf.dwg")
                                               << QStringLiteral("@/Logos/neuf.dwg");
         QTest::newRow("folder, then the name") << QStringLiteral("logos\\")
                                                << QStringLiteral("@/Logos/logo.dwg");
     }
 
-    void aWindowsPathTypedIntoTheNameBoxNamesWhatItSays()
+    void aNameTypedIntoTheNameBoxNamesWhatItSays()
     {
         QFETCH(QString, typed);
         QFETCH(QString, chosen);

@@ -355,7 +355,13 @@ private slots:
             selected = dialog->selectedFiles();
             nonNative = dialog->testOption(QFileDialog::DontUseNativeDialog);
             dialog->selectNameFilter(dialog->nameFilters().at(2));
-            dialog->selectFile(QStringLiteral("autre.txt"));
+            // The name typed over the proposed one, once the folder is listed
+            // (Qt reads it in the background, and selects the proposed file
+            // when it has).
+            listedFiles(dialog, 2);
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("autre.txt"));
             static_cast<QDialog *>(dialog)->accept();  // the Open button
         });
         QVERIFY(d.ShowOpen());

@@ -2,8 +2,11 @@
 // Qt's own file dialog so that it looks and behaves the same on every host.
 #include "platform/commondialog.h"
 
+#include "platform/messagebox.h"
+#include "platform/textbox.h"
 #include "platform/winpath.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,28 +59,57 @@ public:
         setFilter(filter() & ~QDir::CaseSensitive);
     }
 
-    // The chosen file: exactly the name in the name box when it holds a
-    // double quote, which Qt would read as its several-files syntax.
+    // The chosen file: the name typed into the name box when Qt would misread
+    // it (see accept), otherwise Qt's choice.
     QString chosenFile() const
     {
-        if (!m_quoted.isEmpty())
-            return m_quoted;
+        if (!m_typed.isEmpty())
+            return m_typed;
         const QStringList files = selectedFiles();
         return files.isEmpty() ? QString() : files.constFirst();
     }
 
     void accept() override
     {
-        const QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
-        if (typed.contains(QLatin1Char('"'))) {
-            const QFileInfo info(QDir(directory()).absoluteFilePath(typed));
+        // Qt reads a double quote as its several-files syntax, and takes a
+        // backslash for a letter of the name; the user means one file, and
+        // a Windows path ("C:\Modeles\plan.dwg", "Logos\logo.dwg").
+        const bool windowsStyle = typed.contains(QLatin1Char('\\')) || winpath::hasDriveLetter(typed);
+        if (windowsStyle && winpath::hasDriveLetter(typed)) {
+            // A drive names a volume that this host does not have: without
+            // the flag that asks for an existing file, the platform's dialog
+            // returns the name as typed.
+            if (fileMode() == QFileDialog::AnyFile) {
+                m_typed = typed;
+                QDialog::accept();
+                return;
+            }
+        } else if (windowsStyle || typed.contains(QLatin1Char('"'))) {
+            QString name = typed;
+            if (windowsStyle) {
+                const QString slashed = QString(typed).replace(QLatin1Char('\\'), QLatin1Char('/'));
+                name = winpath::hostPath(QDir::isAbsolutePath(slashed)
+                                             ? typed
+                                             : directory().absolutePath() + QLatin1Char('/') + typed);
+            }
+            const QFileInfo info(QDir(directory()).absoluteFilePath(name));
             if (info.isDir()) {
+                // As the platform's dialog does: into the folder, with an
+                // empty name box and nothing of the previous folder selected
+                // (Qt keeps the entry that the typing selected).
                 setDirectory(info.absoluteFilePath());
+                if (edit)
+                    edit->clear();
+                for (QAbstractItemView *view : findChildren<QAbstractItemView *>()) {
+                    if (view->selectionModel())
+                        view->selectionModel()->clearSelection();
+                }
                 return;
             }
             if (info.exists() || fileMode() == QFileDialog::AnyFile) {
-                m_quoted = info.absoluteFilePath();
+                m_typed = info.absoluteFilePath();
                 QDialog::accept();
                 return;
             }
@@ -85,8 +117,31 @@ public:
         QFileDialog::accept();
     }
 
+    // Every way of choosing (Open, Enter, a double click) ends here.
+    void done(int result) override
+    {
+        // The chosen name goes into ANSI text boxes and files, which would
+        // drop a character outside the code page (or a control character)
+        // and so name another file: the dialog refuses it with the reason
+        // and stays open, so that the user can choose again.
+        if (result == QDialog::Accepted) {
+            const QString file = chosenFile();
+            if (TextBox::cleaned(file) != file) {
+                m_typed.clear();
+                msgbox::information(
+                    QStringLiteral("Le nom \"%1\" contient un caractère que les fichiers de réglages "
+                                   "ne peuvent pas enregistrer. Choisissez un autre fichier ou "
+                                   "renommez celui-ci.")
+                        .arg(QFileInfo(file).fileName()),
+                    windowTitle());
+                return;
+            }
+        }
+        QFileDialog::done(result);
+    }
+
 private:
-    QString m_quoted;
+    QString m_typed;
 };
 
 } // namespace
@@ -149,6 +204,10 @@ bool CommonDialog::ShowOpen(QWidget *parent)
     if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return false;
     FileName = dialog.chosenFile();
+    // A typed name of an existing file in another letter case names that
+    // file, as on the platform: it comes back as the file is spelled.
+    if (!winpath::hasDriveLetter(FileName) && !QFileInfo::exists(FileName))
+        FileName = winpath::hostPath(FileName);
     // The control reports the filter in use when the dialog closed.
     qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     if (chosen < 0) {  // the dialog names the filter by its description

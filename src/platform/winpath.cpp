@@ -7,13 +7,14 @@
 #include <QStringList>
 
 namespace winpath {
-namespace {
 
 bool hasDriveLetter(const QString &path)
 {
     return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).unicode() < 0x80
            && path.at(0).isLetter();
 }
+
+namespace {
 
 // A broken symbolic link is an entry too: it keeps its exact name.
 bool entryExists(const QString &path)

@@ -28,4 +28,7 @@ QString windowsDirectory(int size = 145);
 // write or start of it fails as in a missing folder.
 QString hostPath(const QString &windowsPath);
 
+// Whether the path starts with a drive letter ("C:").
+bool hasDriveLetter(const QString &path);
+
 } // namespace winpath

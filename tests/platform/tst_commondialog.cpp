@@ -1,6 +1,7 @@
 // The file-open dialog: the filter text as Qt name filters, the properties
 // kept between uses, and the real dialog driven as a user would.
 #include "platform/commondialog.h"
+#include "platform/messagebox.h"
 
 #include "testsupport.h"
 
@@ -85,7 +86,11 @@ private slots:
         testsupport::writeFile(m_dir.filePath(QStringLiteral("autre.txt")), "x");
     }
 
-    void cleanup() { CommonDialog::setScript({}); }
+    void cleanup()
+    {
+        CommonDialog::setScript({});
+        msgbox::setHandler({});
+    }
 
     void theFilterTextGivesDescriptionsAsTheyStandAndTheirPatterns_data()
     {
@@ -205,6 +210,110 @@ private slots:
         QCOMPARE(d.FileName, dir.filePath(name));
     }
 
+    // A name that the settings files cannot hold is refused with the reason,
+    // and the dialog stays open for another choice; a name of the code page
+    // comes back as chosen.
+    void aNameOutsideTheCodePageIsRefusedAndTheDialogStays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("letter outside the code page") << QStringLiteral("plan \u0151.dwg") << true;
+        QTest::newRow("and a double quote") << QStringLiteral("plan \"\u0151\".dwg") << true;
+        QTest::newRow("line break") << QStringLiteral("plan\n2.dwg") << true;
+        QTest::newRow("letters of the code page") << QStringLiteral("\u00c9t\u00e9 \u0153.dwg") << false;
+    }
+
+    void aNameOutsideTheCodePageIsRefusedAndTheDialogStays()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        testsupport::writeFile(dir.filePath(name), "x");
+        testsupport::writeFile(dir.filePath(QStringLiteral("plan.dwg")), "x");
+        QStringList messages;
+        msgbox::setHandler([&](const msgbox::Request &r) {
+            messages.append(r.title + QLatin1Char('|') + r.text);
+            return msgbox::Answer::Ok;
+        });
+        CommonDialog d;
+        d.DialogTitle = QStringLiteral("Choix du logo");
+        d.Filter = QStringLiteral("Dessins (*.DWG)|*.dwg");
+        d.InitDir = windowsStyle(dir.path());
+        bool stayed = false;
+        whenTheDialogOpens([&](QFileDialog *dialog) {
+            listedFiles(dialog, 2);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            static_cast<QDialog *>(dialog)->accept();  // the Open button
+            stayed = dialog->isVisible();
+            if (stayed) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(QStringLiteral("plan.dwg"));
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        QVERIFY(d.ShowOpen());
+        QCOMPARE(stayed, refused);
+        QCOMPARE(d.FileName, dir.filePath(refused ? QStringLiteral("plan.dwg") : name));
+        if (refused) {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().startsWith(QStringLiteral("Choix du logo|Le nom \"")), qPrintable(messages.first()));
+            QVERIFY(messages.first().contains(QStringLiteral("Choisissez un autre fichier")));
+        } else {
+            QVERIFY(messages.isEmpty());
+        }
+    }
+
+    // A name in another letter case names the file as it is spelled. A
+    // name typed the Windows way: a drive path comes back as typed (no
+    // file is asked to exist), a path with backslashes is taken in the
+    // dialog's folder, its names found without regard to case, and a folder
+    // typed so opens in the dialog, which stays for the file's name.
+    void aNameTypedIntoTheNameBoxNamesWhatItSays_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");  // "@" stands for the folder of the test
+        QTest::newRow("drive path") << QStringLiteral("C:\\Modeles\\Autre.dwt")
+                                    << QStringLiteral("C:\\Modeles\\Autre.dwt");
+        QTest::newRow("relative path") << QStringLiteral("Logos\\logo.dwg")
+                                       << QStringLiteral("@/Logos/logo.dwg");
+        QTest::newRow("other letter case") << QStringLiteral("LOGOS\\Logo.DWG")
+                                           << QStringLiteral("@/Logos/logo.dwg");
+        QTest::newRow("plain name in other letter case") << QStringLiteral("logos/LOGO.Dwg")
+                                                         << QStringLiteral("@/Logos/logo.dwg");
+        QTest::newRow("new file in a folder") << QStringLiteral("Logos\\neuf.dwg")
+                                              << QStringLiteral("@/Logos/neuf.dwg");
+        QTest::newRow("folder, then the name") << QStringLiteral("logos\\")
+                                               << QStringLiteral("@/Logos/logo.dwg");
+    }
+
+    void aNameTypedIntoTheNameBoxNamesWhatItSays()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Logos")));
+        testsupport::writeFile(dir.filePath(QStringLiteral("Logos/logo.dwg")), "x");
+        CommonDialog d;
+        d.Filter = QStringLiteral("Dessins (*.DWG)|*.dwg|Tous (*.*)|*.*");
+        d.InitDir = windowsStyle(dir.path());
+        QString stayedIn;
+        whenTheDialogOpens([&](QFileDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edit->setText(typed);
+            static_cast<QDialog *>(dialog)->accept();  // the Open button
+            if (dialog->isVisible()) {
+                stayedIn = dialog->directory().absolutePath();
+                edit->setText(QStringLiteral("logo.dwg"));
+                static_cast<QDialog *>(dialog)->accept();
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QVERIFY(d.ShowOpen());
+        QCOMPARE(d.FileName, QString(chosen).replace(QLatin1Char('@'), dir.path()));
+        QCOMPARE(stayedIn, typed.endsWith(QLatin1Char('\\')) ? dir.filePath(QStringLiteral("Logos")) : QString());
+    }
+
     void theScriptGetsTheDialogAndItsPropertiesStayForTheNextUse()
     {
         QStringList seenNames;
@@ -246,7 +355,13 @@ private slots:
             selected = dialog->selectedFiles();
             nonNative = dialog->testOption(QFileDialog::DontUseNativeDialog);
             dialog->selectNameFilter(dialog->nameFilters().at(2));
-            dialog->selectFile(QStringLiteral("autre.txt"));
+            // The name typed over the proposed one, once the folder is listed
+            // (Qt reads it in the background, and selects the proposed file
+            // when it has).
+            listedFiles(dialog, 2);
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("autre.txt"));
             static_cast<QDialog *>(dialog)->accept();  // the Open button
         });
         QVERIFY(d.ShowOpen());

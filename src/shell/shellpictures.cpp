@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 namespace shellpictures {
 namespace {
@@ -243,6 +244,12 @@ void registerAll()
     pictures::registerPicture(QLatin1String(TreillisIcon),
                               [](QPainter &p, const QRectF &r) { windowIcon(p, r, 4); });
     pictures::registerPicture(QLatin1String(MapsIcon), mapsIcon);
+}
+
+void setWindowIcon(QWidget *window, const char *name)
+{
+    registerAll();
+    window->setWindowIcon(pictures::icon(QLatin1String(name)));
 }
 
 } // namespace shellpictures

@@ -1,6 +1,8 @@
 // The artwork of the shell's windows (menu banner, About box), drawn by code.
 #pragma once
 
+class QWidget;
+
 namespace shellpictures {
 
 // Registers the pictures named below with pictures::registerPicture; safe to
@@ -16,5 +18,8 @@ inline constexpr const char *FormworkLevel = "CoffrageNiveau";
 inline constexpr const char *MetalIcon = "IconeMetal";
 inline constexpr const char *TreillisIcon = "IconeTreillis";
 inline constexpr const char *MapsIcon = "IconeMaps";
+
+// Gives `window` the drawn icon `name` (one of the three above).
+void setWindowIcon(QWidget *window, const char *name);
 
 } // namespace shellpictures

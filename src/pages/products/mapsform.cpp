@@ -11,7 +11,6 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
-#include "shell/pictures.h"
 #include "shell/shellpictures.h"
 
 #include <QAbstractButton>
@@ -187,8 +186,7 @@ CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
 {
     mapspictures::registerAll();
     setWindowTitle(QStringLiteral("Maps"));
-    shellpictures::registerAll();
-    setWindowIcon(pictures::icon(QLatin1String(shellpictures::MapsIcon)));
+    shellpictures::setWindowIcon(this, shellpictures::MapsIcon);
     // A sizable window with minimise and maximise boxes, unlike the other
     // product pages; its controls keep their places when it is resized.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -5,7 +5,6 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
-#include "shell/pictures.h"
 #include "shell/shellpictures.h"
 
 #include <QCheckBox>
@@ -81,8 +80,7 @@ CMetalForm::CMetalForm() : PageForm(QStringLiteral("CMetalForm"))
 {
     // The title is the same in every language: the catalogue never sets it.
     setWindowTitle(QStringLiteral("Métal"));
-    shellpictures::registerAll();
-    setWindowIcon(pictures::icon(QLatin1String(shellpictures::MetalIcon)));
+    shellpictures::setWindowIcon(this, shellpictures::MetalIcon);
     setClientSizeTwips(5880, 3135);
     buildControls(this, kControls);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));

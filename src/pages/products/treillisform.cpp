@@ -187,8 +187,7 @@ CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
 {
     registerTreillisPictures();
     setWindowTitle(QStringLiteral("Treillis"));
-    shellpictures::registerAll();
-    setWindowIcon(pictures::icon(QLatin1String(shellpictures::TreillisIcon)));
+    shellpictures::setWindowIcon(this, shellpictures::TreillisIcon);
     setClientSizeTwips(4560, 3105);
     buildControls(this, kControls);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));

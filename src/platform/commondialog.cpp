@@ -83,6 +83,8 @@ public:
             // returns the name as typed.
             if (fileMode() == QFileDialog::AnyFile) {
                 m_typed = typed;
+                // Past QFileDialog::accept, which would read the typed name
+                // again its own way: the dialog ends with this name.
                 QDialog::accept();
                 return;
             }
@@ -110,6 +112,8 @@ public:
             }
             if (info.exists() || fileMode() == QFileDialog::AnyFile) {
                 m_typed = info.absoluteFilePath();
+                // Past QFileDialog::accept, as above: Qt would split the
+                // quotes or look for the backslashes in a file name.
                 QDialog::accept();
                 return;
             }

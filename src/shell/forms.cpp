@@ -270,6 +270,9 @@ void Form::keyPressEvent(QKeyEvent *event)
         return;
     }
     default:
+        // Past QDialog's handler, which would close the window on any key
+        // that the platform binds to Cancel: these windows close through
+        // their own buttons only. QWidget's passes the key on unhandled.
         QWidget::keyPressEvent(event);
     }
 }

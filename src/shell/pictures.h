@@ -72,7 +72,7 @@ class ShapeControl : public QWidget {
     Q_OBJECT
 public:
     enum Kind { LineTopLeft, LineBottomLeft, Rectangle };
-    ShapeControl(Kind kind, QWidget *parent = nullptr);
+    explicit ShapeControl(Kind kind, QWidget *parent = nullptr);
     void setPenWidth(int px) { m_width = px; update(); }
     void setColour(const QColor &c) { m_colour = c; update(); }
 

@@ -239,8 +239,8 @@ void reportNotANumber(QWidget *box)
     // The platform's combo box selects its edit field whenever it gains the
     // focus, so a list that refused a typed entry shows it selected too and
     // what is typed next replaces it.
-    if (auto *box = qobject_cast<TextBox *>(target.data()); box && box->selectAllOnFocus())
-        box->selectAll();
+    if (auto *textBox = qobject_cast<TextBox *>(target.data()); textBox && textBox->selectAllOnFocus())
+        textBox->selectAll();
     else if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
 }

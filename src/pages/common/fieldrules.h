@@ -19,6 +19,8 @@ struct RuleDefault {
     const char *text = "";
     double real = NAN;
     constexpr RuleDefault() = default;
+    // Not explicit, so that a row of a rule table writes its default as it
+    // reads: {"Text4", Rule::Number, "2"}, {"Val7", Real, 1.5}.
     constexpr RuleDefault(const char *t) : text(t) {}
     constexpr RuleDefault(double r) : real(r) {}
     QString value() const;

@@ -90,26 +90,17 @@ bench_ini=""   # the var.ini each run starts with (none when empty)
 measure floor "$build/tests/e2e/qtfloor" -- qtfloor "" "" -- key
 menu_title=$(catalogue_entry 453 FRA)
 measure menu "$build/quorva" -- "$menu_title" 4425 3210 -- key
-# The largest page: the rebar page, or the general page before it exists.
+# The largest page: the rebar page, whose title is the menu's.
 page=VArm
-start_program "$build/quorva" VArm
-if ! E2E_WINDOW_BOUND=10 poll_window "$menu_title" 7320 4560 >/dev/null; then page=VGene; fi
-kill "$prog_pid" 2>/dev/null; wait "$prog_pid" 2>/dev/null; prog_pid=""
 measure_page() {
-    if [ $page = VArm ]; then
-        measure "$1" "$build/quorva" VArm -- "$menu_title" 7320 4560 -- click 4920 4080 975 375 7320
-    else
-        measure "$1" "$build/quorva" VGene -- "$(catalogue_entry 715 FRA)" 6510 4320 -- click 4080 3840 975 375 6510
-    fi
+    measure "$1" "$build/quorva" VArm -- "$menu_title" 7320 4560 -- click 4920 4080 975 375 7320
 }
 measure_page page
 
 # About 10 MB: foreign keys in the page's own section after its stored
 # values, then foreign sections, as years of other tools leave a var.ini.
 large_ini() {
-    local section
-    section=$([ $page = VArm ] && echo var_arm || echo var_gene)
-    awk -v s="$section" '
+    awk -v s=var_arm '
         { print }
         tolower($0) == "[" s "]\r" {
             for (k = 0; k < 40000; k++) printf "x_ancienne_cle_%05d=valeur laissee par un autre outil\r\n", k
@@ -121,7 +112,7 @@ large_ini() {
         }
     }'
 }
-small_ini="$e2e_root/tests/e2e/fixtures/$page/stored.var.ini"
+small_ini="$e2e_root/tests/data/rebar/stored.var.ini"
 large_ini "$small_ini" >"$work/large.var.ini"
 bench_ini=$small_ini
 measure_page small

@@ -12,7 +12,7 @@
 #         enter_default_button | option_groups
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
-# Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
+# Exit status: 0 passed, 1 failed.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,8 +22,8 @@ source "$here/lib.sh"
 program=$1
 build=$2
 case_name=$3
-golden="$here/golden"
-fixtures="$here/fixtures"
+data="$here/../data"       # each page's golden files and stored var.ini, shared with the unit tests
+fixtures="$here/fixtures"  # the few files that only these cases use
 screens=${E2E_SCREENS:-$build/e2e-screens}
 
 # The user's number format is "." unless a case sets program_locale.
@@ -34,15 +34,16 @@ program_locale=C.UTF-8
 # The windows as designed. A title is a catalogue entry number or "=text"
 # for a title that no entry replaces (blanks written as _). Sizes and places
 # are twips: client area, OK and Annuler (x,y,w,h), the tab control
-# (x,y,w,h), its number of tabs; then the page's AutoLISP file.
+# (x,y,w,h), its number of tabs; then the page's AutoLISP file and its
+# folder of tests/data.
 pages='
-VGene  715  6510x4320  4080,3840,975,375  5280,3840,975,375  0,0,6405,3735  6  VAR_GENE.LSP
-VArm   453  7320x4560  4920,4080,975,375  6120,4080,975,375  0,0,7215,3975  9  VAR_ARM.LSP
-VMetal =Métal  5880x3135  3720,2640,975,375  4800,2640,975,375  0,0,5745,2535  1  VAR_MET.LSP
-VTreil 688  4560x3105  2280,2640,975,375  3360,2640,975,375  0,0,4455,2535  4  VAR_TREI.LSP
-VPrefa =Armature_préfabriquée  4920x3255  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  Var_prefa.lsp
-VRipa  714  4905x3240  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  VAR_RIPA.LSP
-VMaps  804  5040x3375  2760,2880,975,375  3840,2880,975,375  0,0,4920,2775  4  VAR_MAPS.LSP
+VGene  715  6510x4320  4080,3840,975,375  5280,3840,975,375  0,0,6405,3735  6  VAR_GENE.LSP  general
+VArm   453  7320x4560  4920,4080,975,375  6120,4080,975,375  0,0,7215,3975  9  VAR_ARM.LSP   rebar
+VMetal =Métal  5880x3135  3720,2640,975,375  4800,2640,975,375  0,0,5745,2535  1  VAR_MET.LSP  metal
+VTreil 688  4560x3105  2280,2640,975,375  3360,2640,975,375  0,0,4455,2535  4  VAR_TREI.LSP  treil
+VPrefa =Armature_préfabriquée  4920x3255  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  Var_prefa.lsp  prefa
+VRipa  714  4905x3240  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  VAR_RIPA.LSP  ripa
+VMaps  804  5040x3375  2760,2880,975,375  3840,2880,975,375  0,0,4920,2775  4  VAR_MAPS.LSP  maps
 '
 MENU_W=4425 MENU_H=3210
 MENU_GENERAL="120 1200 975 375"
@@ -60,9 +61,21 @@ page_row() {
     local row
     row=$(awk -v w="$1" '$1 == w' <<<"$pages")
     [ -n "$row" ] || die "no page row for $1"
-    read -r p_word p_title p_size p_ok p_cancel p_tabrect p_tabs p_lsp <<<"$row"
+    read -r p_word p_title p_size p_ok p_cancel p_tabrect p_tabs p_lsp p_data <<<"$row"
     p_w=${p_size%x*}
     p_h=${p_size#*x}
+}
+
+# File $1 of the page's data folder (the names are those of
+# tests/support/testsupport.h); defaults-FORMAT.var.ini is defaults.var.ini
+# on a page that writes no real number.
+page_data() {
+    local file="$data/$p_data/$1"
+    case $1 in
+        defaults-*.var.ini) [ -f "$file" ] || file="$data/$p_data/defaults.var.ini" ;;
+    esac
+    [ -f "$file" ] || die "no file $file"
+    echo "$file"
 }
 
 title_text() {  # title_text ENTRY_OR_=TEXT LANG
@@ -85,8 +98,8 @@ wait_menu() {  # prints the menu's id
 }
 
 # Waits for the window of page $p_word in language $1 and prints its id;
-# returns 2 when the word opened the menu instead (the page is not built yet).
-wait_page_or_menu() {
+# fails as soon as the menu shows instead (the word did not open its page).
+wait_page() {
     local lang=$1 title menu_title id end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
     title=$(title_text "$p_title" "$lang")
     menu_title=$(catalogue_entry 453 "$lang")
@@ -95,21 +108,12 @@ wait_page_or_menu() {
             echo "$id"
             return 0
         fi
-        find_window "$menu_title" "$MENU_W" "$MENU_H" >/dev/null && return 2
+        find_window "$menu_title" "$MENU_W" "$MENU_H" >/dev/null &&
+            die "the menu showed instead of the window \"$title\" of $p_word"
         program_running || die "the program ended without showing the window \"$title\""
         [ "$(now_ms)" -lt "$end" ] || die "no window \"$title\" within ${E2E_WINDOW_BOUND}s"
         sleep 0.05
     done
-}
-
-# As wait_page_or_menu, and skips the case when the menu came.
-wait_page() {
-    local id rc
-    id=$(wait_page_or_menu "$1")
-    rc=$?
-    [ "$rc" -eq 2 ] && skip "$p_word opens the menu: its window is not built yet"
-    [ "$rc" -eq 0 ] || exit "$rc"
-    echo "$id"
 }
 
 click_page_button() {  # click_page_button ID "x,y,w,h"
@@ -212,8 +216,8 @@ case_menu_to_general() {
     wait_window_gone "$menu" || die "the menu stayed open beside the general page"
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
-    expect_same "$golden/VGene/defaults-point.var.ini" "$userdir/var.ini"
+    expect_same "$(page_data defaults.lsp)" "$userdir/$p_lsp"
+    expect_same "$(page_data defaults-point.var.ini)" "$userdir/var.ini"
 }
 
 # The current user changes in quorva.ini while the menu is open: De-Dudo,
@@ -232,8 +236,8 @@ case_ripa_after_user_change() {
     page=$(wait_page FRA) || exit $?
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/VRipa/defaults.lsp" "$userdir/martin/$p_lsp"
-    expect_same "$golden/VRipa/defaults-point.var.ini" "$userdir/martin/var.ini"
+    expect_same "$(page_data defaults.lsp)" "$userdir/martin/$p_lsp"
+    expect_same "$(page_data defaults-point.var.ini)" "$userdir/martin/var.ini"
     [ "$(user_files)" = martin ] || die "files beside the new user's folder: $(user_files)"
 }
 
@@ -261,7 +265,7 @@ case_language_kept_on_return() {
     page=$(wait_page FRA) || exit $?
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+    expect_same "$(page_data defaults.lsp)" "$userdir/$p_lsp"
     tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
 }
 
@@ -298,31 +302,31 @@ case_defaults() {
     page=$(wait_page FRA) || exit $?
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/$word/defaults.lsp" "$userdir/$p_lsp"
-    expect_same "$golden/$word/defaults-$format.var.ini" "$userdir/var.ini"
+    expect_same "$(page_data defaults.lsp)" "$userdir/$p_lsp"
+    expect_same "$(page_data "defaults-$format.var.ini")" "$userdir/var.ini"
     [ "$(user_files | wc -l)" -eq 2 ] || die "unexpected files: $(user_files)"
 }
 
 # OK at once on a var.ini with stored values, comments and foreign keys.
 case_stored() {
-    local word=$1 fixture="$fixtures/$1/stored.var.ini"
+    local word=$1 fixture
     start_case
     page_row "$word"
-    [ -f "$fixture" ] && cp "$fixture" "$userdir/var.ini"
+    fixture=$(page_data stored.var.ini) || exit 1
+    cp "$fixture" "$userdir/var.ini"
     start_program "$program" "$word"
     local page
     page=$(wait_page "$(fixture_lang "$fixture")") || exit $?
-    [ -f "$fixture" ] || die "$word has its window but no fixture $fixture"
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/$word/stored.lsp" "$userdir/$p_lsp"
-    expect_same "$golden/$word/stored.var.ini" "$userdir/var.ini"
+    expect_same "$(page_data stored.lsp)" "$userdir/$p_lsp"
+    expect_same "$(page_data stored-expected.var.ini)" "$userdir/var.ini"
 }
 
 # A var.ini and an AutoLISP file from an earlier run.
 earlier_files() {
-    local fixture="$fixtures/$p_word/stored.var.ini"
-    [ -f "$fixture" ] || fixture="$fixtures/foreign.var.ini"
+    local fixture
+    fixture=$(page_data stored.var.ini) || exit 1
     cp "$fixture" "$userdir/var.ini"
     cp "$fixtures/earlier.lsp" "$userdir/$p_lsp"
     mkdir -p "$work/before"
@@ -393,14 +397,15 @@ lf_lines() { perl -0777 -pe 's/\r\n?/\n/g' "$1"; }
 case_hand_edited_ini() {
     start_case
     page_row VGene
-    local fixture="$fixtures/VGene/stored.var.ini" page
+    local fixture page
+    fixture=$(page_data stored.var.ini) || exit 1
     perl -pe 's/^\[Var_gene\]\r\n/[Var_gene] [ancien]\r\n/; s/\r\n/\r/' "$fixture" >"$userdir/var.ini"
     start_program "$program" VGene
     page=$(wait_page "$(fixture_lang "$fixture")") || exit $?
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/VGene/stored.lsp" "$userdir/$p_lsp"
-    lf_lines "$golden/VGene/stored.var.ini" | sed 's/^\[Var_gene\]$/[Var_gene] [ancien]/' >"$work/expected.var.ini"
+    expect_same "$(page_data stored.lsp)" "$userdir/$p_lsp"
+    lf_lines "$(page_data stored-expected.var.ini)" | sed 's/^\[Var_gene\]$/[Var_gene] [ancien]/' >"$work/expected.var.ini"
     lf_lines "$userdir/var.ini" >"$work/written.var.ini"
     expect_same "$work/expected.var.ini" "$work/written.var.ini"
 }
@@ -412,7 +417,8 @@ case_hand_edited_ini() {
 case_copied_over() {
     start_case
     page_row VGene
-    local fixture="$fixtures/VGene/stored.var.ini" page
+    local fixture page
+    fixture=$(page_data stored.var.ini) || exit 1
     cp "$fixture" "$userdir/Var.ini"
     cp "$fixtures/earlier.lsp" "$userdir/var_gene.lsp"
     cp -r "$langdir" "$work/catalogues"   # where this script reads the titles
@@ -423,8 +429,8 @@ case_copied_over() {
     page=$(wait_page "$(fixture_lang "$fixture")") || exit $?
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/VGene/stored.lsp" "$userdir/var_gene.lsp"
-    expect_same "$golden/VGene/stored.var.ini" "$userdir/Var.ini"
+    expect_same "$(page_data stored.lsp)" "$userdir/var_gene.lsp"
+    expect_same "$(page_data stored-expected.var.ini)" "$userdir/Var.ini"
     [ "$(user_files | tr '\n' ' ')" = "Var.ini var_gene.lsp " ] || die "unexpected files: $(user_files)"
 }
 
@@ -623,25 +629,17 @@ case_screens() {
     start_program "$program"
     menu=$(wait_menu "$lang") || die "the menu did not open"
     press_keys "$menu" Tab Tab Return
-    if auto=$(wait_window "    'Sauve dans le fichier Lisp"); then
-        screenshot "$auto" "$out/armauto.png"
-    else
-        echo "not shot: the automatic-reinforcement dialog is not built yet"
-    fi
+    auto=$(wait_window "    'Sauve dans le fichier Lisp") || die "no automatic-reinforcement dialog"
+    screenshot "$auto" "$out/armauto.png"
     e2e_stop_program
 
     for word in $(awk 'NF { print $1 }' <<<"$pages"); do
         page_row "$word"
         start_program "$program" "$word"
-        page=$(wait_page_or_menu "$lang")
-        case $? in
-            0)  shoot_tabs "$page" "$p_tabrect" "$p_tabs" "$p_w" "$out/$word"
-                click_page_button "$page" "$p_cancel"
-                expect_clean_end ;;
-            2)  echo "not shot: $word opens the menu, its window is not built yet"
-                e2e_stop_program ;;
-            *)  exit 1 ;;
-        esac
+        page=$(wait_page "$lang") || exit 1
+        shoot_tabs "$page" "$p_tabrect" "$p_tabs" "$p_w" "$out/$word"
+        click_page_button "$page" "$p_cancel"
+        expect_clean_end
     done
     echo "screenshots in $out:"
     (cd "$out" && ls)
@@ -686,8 +684,8 @@ close_validation_message() {
 # given applied to the AutoLISP file ($1) and to var.ini ($2), in
 # $work/expected.*.
 expected_defaults() {
-    sed -e "$1" "$golden/$p_word/defaults.lsp" >"$work/expected.lsp"
-    sed -e "$2" "$golden/$p_word/defaults-point.var.ini" >"$work/expected.var.ini"
+    sed -e "$1" "$(page_data defaults.lsp)" >"$work/expected.lsp"
+    sed -e "$2" "$(page_data defaults-point.var.ini)" >"$work/expected.var.ini"
 }
 
 expect_expected() {
@@ -880,7 +878,7 @@ case_option_groups() {
     page=$(wait_page FRA) || die "the space bar on the option reached with Tab did not choose Français"
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+    expect_same "$(page_data defaults.lsp)" "$userdir/$p_lsp"
     tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
 }
 

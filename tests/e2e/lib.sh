@@ -20,11 +20,6 @@ die() {
     exit 1
 }
 
-skip() {
-    echo "SKIP: $*" >&2
-    exit 77
-}
-
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 e2e_cleanup() {

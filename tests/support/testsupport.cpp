@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace testsupport {
@@ -57,8 +58,11 @@ QStringList lines(const QByteArray &bytes)
 
 QByteArray dataFile(const char *folder, const char *name)
 {
-    return readFile(QStringLiteral(QUORVA_TEST_DATA "/") + QString::fromUtf8(folder) + QLatin1Char('/')
-                    + QString::fromUtf8(name));
+    const QString path = QStringLiteral(QUORVA_TEST_DATA "/") + QString::fromUtf8(folder) + QLatin1Char('/')
+                         + QString::fromUtf8(name);
+    if (!QFileInfo(path).isFile())
+        qFatal("no test data file %s", qPrintable(path));
+    return readFile(path);
 }
 
 QStringList items(const QComboBox *box)

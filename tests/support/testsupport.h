@@ -34,6 +34,16 @@ QString windowsPath(const QString &hostPath);
 QStringList lines(const QByteArray &bytes);
 
 // A file of the tests' data folder: dataFile("rebar", "stored.var.ini").
+// Each page's folder holds, under the same names for every page (the unit
+// tests and the end-to-end cases read the same files):
+//   defaults.lsp            the AutoLISP file that OK writes without var.ini
+//   defaults-point.var.ini  var.ini that OK writes without one, "." format,
+//   defaults-comma.var.ini  and "," format; defaults.var.ini on a page that
+//                           writes no real number, for both formats
+//   stored.var.ini          a var.ini with stored values and foreign lines
+//   stored.lsp              the AutoLISP file that OK writes after it
+//   stored-expected.var.ini var.ini that OK writes after it
+// A name that the folder lacks ends the test program with the path.
 QByteArray dataFile(const char *folder, const char *name);
 
 // A control of `window` by its object name (nullptr for no window).

@@ -60,9 +60,9 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("iniFixture");
-        QTest::newRow("point") << QLocale::c() << "jdupont" << "var_defaults_point.ini";
+        QTest::newRow("point") << QLocale::c() << "jdupont" << "defaults-point.var.ini";
         QTest::newRow("comma, no user") << QLocale(QLocale::French, QLocale::France) << "Default"
-                                        << "var_defaults_comma.ini";
+                                        << "defaults-comma.var.ini";
     }
 
     void okAtOnceWritesTheDefaultsByteForByte()
@@ -79,7 +79,7 @@ private slots:
 
         QVERIFY(boxes.requests.isEmpty());
         QVERIFY(install.ended);
-        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_defaults.LSP"));
+        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("defaults.lsp"));
         COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture(iniFixture.toLatin1().constData()));
         // One replacement per file: no temporary file is left beside them.
         QCOMPARE(install.userFiles(), (QStringList{QStringLiteral("VAR_GENE.LSP"), QStringLiteral("var.ini")}));
@@ -88,7 +88,7 @@ private slots:
     void okWritesStoredValuesAndKeepsWhatElseVarIniHolds()
     {
         Install install;
-        install.writeVarIni(fixture("var_stored.ini"));
+        install.writeVarIni(fixture("stored.var.ini"));
         MessageBoxRecorder boxes;
         CGeneralForm *form = install.start();
         QVERIFY(form);
@@ -96,8 +96,8 @@ private slots:
 
         QVERIFY(boxes.requests.isEmpty());
         QVERIFY(install.ended);
-        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_stored.LSP"));
-        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture("var_stored_after.ini"));
+        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("stored.lsp"));
+        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture("stored-expected.var.ini"));
     }
 
     void quotedTextsAreEscapedForAutoLispAndStoredRaw_data()

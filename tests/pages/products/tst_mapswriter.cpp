@@ -37,7 +37,7 @@ private slots:
         Installation inst;
         // The AutoLISP file is the same under both formats: AutoLISP reads "."
         // only; var.ini keeps the box text as the user's format shows it.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_MAPS.LSP"), ini);
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
     }
 
     // Empty values, a prefixed key under its plain AutoLISP name, a quote and
@@ -47,7 +47,7 @@ private slots:
     {
         Installation inst;
         inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_MAPS.LSP"), fixture("stored-expected.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
     }
 
     // Each picture gives exactly one style line and the key's value; the

@@ -31,7 +31,7 @@ private slots:
     {
         const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_MET.LSP"), ini);
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
     }
 
     // Stored values come back unchanged, an empty one as its default, a
@@ -41,7 +41,7 @@ private slots:
     {
         Installation inst;
         inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_MET.LSP"), fixture("stored-expected.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
     }
 
     void theDrawingTypeIsWrittenAsZeroOrOne_data()

@@ -33,7 +33,7 @@ private slots:
         Installation inst;
         // The AutoLISP file is the same under both formats: AutoLISP reads
         // only "." as the decimal point; var.ini keeps the boxes' texts.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.Var_prefa.lsp"), ini);
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
     }
 
     // A brand in other letter case, an orientation of 2, arrow type 4 (its
@@ -45,7 +45,7 @@ private slots:
     {
         Installation inst;
         inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.Var_prefa.lsp"), fixture("stored-expected.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
     }
 
     // What OK writes is what the next load shows: a vertical orientation, a

@@ -27,7 +27,7 @@ private slots:
     {
         const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_RIPA.LSP"), ini);
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
     }
 
     // A foreign key and the other sections stay; "ripad" is not the slab
@@ -39,7 +39,7 @@ private slots:
     {
         Installation inst;
         inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_RIPA.LSP"), fixture("stored-expected.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
     }
 
     void theCommentListIsSavedAndLoadsBackSplit_data()

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(inst.ended);
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_TREI.LSP"));
+        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.lsp"));
     }
 
     void theTabKeyFollowsTheWindowsOrder()
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(forms::loaded(QStringLiteral("CTreillisForm")), window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.VAR_TREI.LSP"));
+        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.lsp"));
     }
 
     void theHiddenControlsLieOutsideWhatTheWindowShows()

@@ -49,7 +49,7 @@ private slots:
     {
         const QByteArray ini = fixture(testsupport::fetchLocaleRow());
         Installation inst;
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_TREI.LSP"), ini);
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
     }
 
     // A key of its own and the other sections survive; an empty value is
@@ -58,7 +58,7 @@ private slots:
     {
         Installation inst;
         inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_TREI.LSP"), fixture("stored-expected.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
     }
 
     void aSecondOkWithoutChangeWritesTheMeshTypeOnce()
@@ -72,7 +72,7 @@ private slots:
         QVERIFY(window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
-        QStringList expected = QString::fromLatin1(fixture("defaults.VAR_TREI.LSP")).split(QStringLiteral("\r\n"));
+        QStringList expected = QString::fromLatin1(fixture("defaults.lsp")).split(QStringLiteral("\r\n"));
         expected.removeAll(QStringLiteral("(setq ch_artec 5) ;Utilise le type Artec 500"));
         QCOMPARE(QString::fromLatin1(testsupport::readFile(inst.lspPath())).split(QStringLiteral("\r\n")), expected);
         QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("defaults.var.ini"));

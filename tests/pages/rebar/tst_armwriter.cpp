@@ -104,7 +104,7 @@ private slots:
         QByteArray lsp;
         for (const QString &line : out.lines)
             lsp += ansi::encode(line) + "\r\n";
-        COMPARE_GOLDEN(lsp, fixture("defaults.VAR_ARM.LSP"));
+        COMPARE_GOLDEN(lsp, fixture("defaults.lsp"));
         QByteArray ini = "[Var_Arm]\r\n";
         for (const auto &[key, value] : out.writes)
             ini += ansi::encode(key + QLatin1Char('=') + value) + "\r\n";
@@ -138,7 +138,7 @@ private slots:
         Installation inst;
         // The AutoLISP file is the same under both formats: "." is the only
         // decimal separator AutoLISP reads.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_ARM.LSP"), ini);
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
     }
 
     // Backslashed paths, a quote and a backslash in a quoted box, a list with
@@ -149,7 +149,7 @@ private slots:
     {
         Installation inst;
         inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_ARM.LSP"), fixture("stored-expected.var.ini"));
+        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
     }
 
     void anEmptyListIsSavedAsAucunAndTheListThenHoldsIt()

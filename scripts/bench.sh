@@ -62,7 +62,9 @@ measure() {
         start_program "$program" "${args[@]}"
         id=$(poll_window "$title" $w $h) || die "$name: no window \"$title\""
         t1=$(date +%s%N)
-        sleep 0.5
+        # The window drawn and still, so that no drawing of the start-up
+        # counts in OK's figure.
+        screenshot "$id" "$work/drawn.png"
         focus_window "$id"
         if [ "${action[0]}" = key ]; then
             t2=$(date +%s%N)

@@ -198,7 +198,7 @@ case_about_alone() {
     start_program "$program" VAbout
     local about
     about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "VAbout showed no About box"
-    sleep 0.3
+    sleep 0.3   # time for a second window that should not come
     [ "$(visible_windows | wc -l)" -eq 1 ] || die "VAbout opened more than the About box"
     click_twips "$about" $ABOUT_OK "$ABOUT_W"
     expect_clean_end
@@ -252,9 +252,8 @@ case_language_kept_on_return() {
     page=$(wait_page ENG) || exit $?
     # Tab 4 "Divers": a click on the tab row, then the arrow keys from tab 0.
     xdotool mousemove --window "$page" 12 6 click 1
-    sleep 0.2
+    wait_focus "$page"
     xdotool key --delay 40 Left Left Left Left Left Left Right Right Right Right
-    sleep 0.2
     # Option5(0) "Français": Frame8 at 120,720 on the tab, the option at 120,300
     # in the frame; clicked on its button and caption.
     click_twips "$page" 240 1020 400 255 "$p_w"
@@ -364,7 +363,7 @@ expect_ok_refused() {
     window_shown "$page" || die "the page window closed with the message"
     press_keys "$box" Return
     wait_window_gone "$box" || die "the message did not close on Enter"
-    sleep 0.3
+    sleep 0.3   # time for an end that should not come
     program_running || die "the program ended after the message"
     window_shown "$page" || die "the page window did not stay"
 }
@@ -453,16 +452,15 @@ case_fifo_ini() {
 # --- window manager -------------------------------------------------------
 
 # Saves the pixels of the control at X,Y,W,H twips of window $1 (client area
-# CW twips wide) as FILE.
+# CW twips wide) as FILE once they have settled, unlike the PNG UNLIKE when
+# given; returns 1 when they do not.
+# Usage: shoot_control ID X Y W H CW FILE [UNLIKE]
 shoot_control() {
-    local id=$1 x=$2 y=$3 w=$4 h=$5 cw=$6 file=$7
-    screenshot "$id" "$work/whole.png"
-    window_size "$id"
-    convert "$work/whole.png" -crop "$(( w * WIDTH / cw ))x$(( h * WIDTH / cw ))+$(( x * WIDTH / cw ))+$(( y * WIDTH / cw ))" \
-        +repage "$file" || die "convert failed"
+    local id=$1 x=$2 y=$3 w=$4 h=$5 cw=$6 file=$7 unlike=${8:-}
+    window_size "$id" || die "window $id is gone"
+    settled_shot "$id" "$file" "$unlike" \
+        "$(( w * WIDTH / cw ))x$(( h * WIDTH / cw ))+$(( x * WIDTH / cw ))+$(( y * WIDTH / cw ))"
 }
-
-same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
 # The button that Enter presses wears the default button's heavier frame:
 # the focused command button, else the window's default button.
@@ -476,21 +474,20 @@ case_default_look() {
     focus_window "$page"
     local ok=${p_ok//,/ } cancel=${p_cancel//,/ }
     # The window opens with the focus on Annuler, which Enter presses.
-    shoot_control "$page" $ok "$p_w" "$work/ok-plain.png"
-    shoot_control "$page" $cancel "$p_w" "$work/cancel-pressed.png"
+    shoot_control "$page" $ok "$p_w" "$work/ok-plain.png" || die "OK was not drawn"
+    shoot_control "$page" $cancel "$p_w" "$work/cancel-pressed.png" || die "Annuler was not drawn"
     # Tab to the first box: Enter now presses OK, the default button.
     xdotool key Tab
-    shoot_control "$page" $ok "$p_w" "$work/ok-default.png"
-    shoot_control "$page" $cancel "$p_w" "$work/cancel-plain.png"
-    same_pixels "$work/ok-plain.png" "$work/ok-default.png" &&
+    shoot_control "$page" $ok "$p_w" "$work/ok-default.png" "$work/ok-plain.png" ||
         die "OK looks the same whether Enter presses it or not"
-    same_pixels "$work/cancel-pressed.png" "$work/cancel-plain.png" &&
+    shoot_control "$page" $cancel "$p_w" "$work/cancel-plain.png" "$work/cancel-pressed.png" ||
         die "Annuler looks the same whether Enter presses it or not"
     # Back on Annuler: the frame leaves OK again.
     xdotool key shift+Tab
-    shoot_control "$page" $ok "$p_w" "$work/ok-again.png"
-    same_pixels "$work/ok-plain.png" "$work/ok-again.png" ||
+    shoot_control "$page" $ok "$p_w" "$work/ok-again.png" "$work/ok-default.png" ||
         die "OK still looks like the default while Annuler has the focus"
+    same_pixels "$work/ok-plain.png" "$work/ok-again.png" ||
+        die "OK looks neither plain nor default while Annuler has the focus"
     # Enter is still the window's: Annuler ends without writing.
     xdotool key Return
     expect_clean_end
@@ -508,12 +505,20 @@ case_focus_cue() {
     page=$(wait_page FRA) || exit $?
     IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
     xdotool mousemove 0 0   # no tab under the pointer
-    press_keys "$page" Right
-    # The two rows of headers.
-    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/arrow.png"
-    # Into the tab and back to the headers with the keyboard.
-    xdotool key --delay 60 Tab shift+Tab
-    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/tab.png"
+    focus_window "$page"
+    # The two rows of headers, before and after the arrow key.
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/opened.png" || die "the tab headers were not drawn"
+    xdotool key Right
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/arrow.png" "$work/opened.png" ||
+        die "the arrow key did not change the tab"
+    # Into the tab, where the headers lose the cue, and back with the
+    # keyboard, one key at a time.
+    xdotool key Tab
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/inside.png" "$work/arrow.png" ||
+        die "the tab headers show no focus cue after an arrow key (none left them on Tab)"
+    xdotool key shift+Tab
+    shoot_control "$page" 0 0 "$tab_w" 600 "$p_w" "$work/tab.png" "$work/inside.png" ||
+        die "the tab headers show no focus cue after shift+Tab"
     same_pixels "$work/arrow.png" "$work/tab.png" ||
         die "the tab headers show no focus cue after an arrow key"
     click_page_button "$page" "$p_cancel"
@@ -521,19 +526,36 @@ case_focus_cue() {
     expect_no_user_files
 }
 
-# A centred window is centred by its outer size, frame included: the frame's
-# middle is the screen's (within a pixel of rounding).
-expect_frame_centred() {
-    local id=$1 what=$2 l r t b x y w h sw sh
-    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)
-    [ -n "$b" ] || die "$what has no frame"
+# Whether window $1 is centred by its outer size, frame included: the
+# frame's middle is the screen's (within a pixel of rounding). Sets
+# placement to what it found.
+frame_centred() {
+    local id=$1 l r t b x y w h sw sh
+    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null |
+        grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)
+    if [ -z "$b" ]; then
+        [ -n "$wm_pid" ] || die "no window manager to frame the windows (E2E_WM=none)"
+        placement="no frame"
+        return 1
+    fi
     eval "$(xwininfo -id "$id" | awk -F: '
         /Absolute upper-left X/ { print "x=" $2+0 } /Absolute upper-left Y/ { print "y=" $2+0 }
         /^ *Width/ { print "w=" $2+0 } /^ *Height/ { print "h=" $2+0 }')"
     read -r sw sh < <(xwininfo -root | awk -F: '/^ *Width/ { w = $2+0 } /^ *Height/ { h = $2+0 } END { print w, h }')
     local dx=$(( 2 * (x - l) + w + l + r - sw )) dy=$(( 2 * (y - t) + h + t + b - sh ))
-    echo "$what: frame at $(( x - l )),$(( y - t )), $(( w + l + r )) x $(( h + t + b )) on $sw x $sh"
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || die "$what is not centred by its frame (off by $dx/2, $dy/2)"
+    placement="frame at $(( x - l )),$(( y - t )), $(( w + l + r )) x $(( h + t + b )) on $sw x $sh (off by $dx/2, $dy/2)"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
+# Waits until window $1 ($2 says which) is centred by its frame; fails after
+# the bound with where it stayed.
+expect_frame_centred() {
+    local id=$1 what=$2 placement end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    until frame_centred "$id"; do
+        [ "$(now_ms)" -lt "$end" ] || die "$what is not centred by its frame: $placement"
+        sleep 0.05
+    done
+    echo "$what: $placement"
 }
 
 case_centred() {
@@ -541,18 +563,15 @@ case_centred() {
     start_program "$program"
     local menu about page
     menu=$(wait_menu FRA) || die "the menu did not open"
-    sleep 0.5
     expect_frame_centred "$menu" menu
     click_twips "$menu" $MENU_ABOUT "$MENU_W"
     about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "A propos showed no About box"
-    sleep 0.5
     expect_frame_centred "$about" "About box"
     click_twips "$about" $ABOUT_OK "$ABOUT_W"
     wait_window_gone "$about" || die "the About box did not close"
     click_twips "$menu" $MENU_GENERAL "$MENU_W"
     page_row VGene
     page=$(wait_page FRA) || exit $?
-    sleep 0.5
     expect_frame_centred "$page" "general page"
     click_page_button "$page" "$p_cancel"
     expect_clean_end
@@ -589,11 +608,12 @@ shoot_tabs() {
     window_size "$id"
     # The first tab of the top row, a few pixels inside.
     xdotool mousemove --window "$id" $(( x * WIDTH / cw + 12 )) $(( y * WIDTH / cw + 6 )) click 1
-    sleep 0.2
+    wait_focus "$id"
     xdotool key --delay 40 $(for ((i = 0; i < count; i++)); do printf 'Left '; done)
-    for ((i = 0; i < count; i++)); do
-        [ "$i" -gt 0 ] && xdotool key Right
-        screenshot "$id" "$name-tab$i.png"
+    screenshot "$id" "$name-tab0.png"
+    for ((i = 1; i < count; i++)); do
+        xdotool key Right
+        screenshot "$id" "$name-tab$i.png" "$name-tab$((i - 1)).png"
     done
 }
 
@@ -675,9 +695,10 @@ close_validation_message() {
         die "the message over the page is \"$(window_title "$box")\", not the validation message"
     press_keys "$box" Return
     wait_window_gone "$box" || die "the validation message did not close on Enter"
-    sleep 0.5
+    sleep 0.5   # time for an end or a window that should not come
     program_running || die "the program ended with the validation message"
     [ "$(visible_windows | wc -l)" -eq 1 ] || die "another window came after the validation message"
+    wait_focus "$page"
 }
 
 # The page's golden files after OK without var.ini, with the sed expressions
@@ -765,7 +786,6 @@ case_list_refused_entry() {
     close_validation_message "$page" "for letters added to the spacing list"
     xdotool key --delay 60 1 5
     click_twips "$page" 1800 2040 975 375 "$p_w"
-    sleep 0.3
     click_page_button "$page" "$p_ok"
     expect_clean_end
     expected_defaults 's/^(setq lst_eca_a (list \(.*\) ))/(setq lst_eca_a (list \1 "15" ))/' \
@@ -820,7 +840,7 @@ case_enter_default_button() {
     click_top_tab "$page" 1 3   # "Divers"
     click_twips "$page" 120 2340 6165 255 "$p_w"   # Check1, unticked by the click
     xdotool key --delay 60 Return Return Return
-    sleep 0.3
+    sleep 0.3   # time for an end that should not come
     program_running || die "Enter on a check box of the general page ended the program"
     click_page_button "$page" "$p_ok"
     expect_clean_end

@@ -7,6 +7,7 @@
 
 E2E_WINDOW_BOUND=${E2E_WINDOW_BOUND:-30}   # seconds to wait for a window
 E2E_EXIT_BOUND=${E2E_EXIT_BOUND:-15}       # seconds to wait for the program to end
+E2E_SETTLE_MS=${E2E_SETTLE_MS:-200}        # a window's pixels unchanged this long have settled
 
 e2e_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 prog_pid=""
@@ -25,7 +26,11 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 e2e_cleanup() {
     if [ -n "$prog_pid" ] && kill -0 "$prog_pid" 2>/dev/null; then
         kill "$prog_pid" 2>/dev/null
-        sleep 0.2
+        local i
+        for i in $(seq 40); do
+            kill -0 "$prog_pid" 2>/dev/null || break
+            sleep 0.05
+        done
         kill -9 "$prog_pid" 2>/dev/null
     fi
     [ -n "$prog_pid" ] && wait "$prog_pid" 2>/dev/null
@@ -238,6 +243,28 @@ wait_window_gone() {
     done
 }
 
+# Whether the keys typed now reach window $1: it has the X input focus, or
+# without a window manager the root window has it (as after a window on
+# top closed) and the pointer is over window $1.
+has_keyboard() {
+    local focus root
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    [ "$focus" = "$1" ] && return 0
+    [ -z "$wm_pid" ] || return 1
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    [ "$focus" = "$(( root ))" ] && [ "$(xdotool getmouselocation --shell | grep '^WINDOW=')" = "WINDOW=$1" ]
+}
+
+# Waits until window $1 has the keyboard; fails after the bound. Keys sent
+# after that reach it, after every earlier event.
+wait_focus() {
+    local end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    until has_keyboard "$1"; do
+        [ "$(now_ms)" -lt "$end" ] || die "window $1 did not take the keyboard within ${E2E_WINDOW_BOUND}s"
+        sleep 0.02
+    done
+}
+
 # Gives window $1 the keyboard: through the window manager, as a user's
 # click on it would; without one, directly.
 focus_window() {
@@ -246,7 +273,7 @@ focus_window() {
     else
         timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     fi
-    sleep 0.1
+    wait_focus "$1"
 }
 
 # Clicks the middle of a control placed at X,Y with size W x H twips in
@@ -267,10 +294,42 @@ press_keys() {
     xdotool key --delay 60 "$@"
 }
 
-# Saves a PNG of window $1 as FILE.
-screenshot() {
-    local id=$1 file=$2
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# Saves window $1, or the part GEOMETRY (WxH+X+Y pixels) of it, as the PNG
+# FILE once its pixels have settled: unchanged for E2E_SETTLE_MS, and unlike
+# the PNG UNLIKE when one is given (after a key or a click that changes
+# them). Returns 1 when they have not after the window bound.
+# Usage: settled_shot ID FILE [UNLIKE [GEOMETRY]]
+settled_shot() {
+    local id=$1 file=$2 unlike=${3:-} geometry=${4:-}
+    local shot="$work/shot.ppm" last="$work/shot-last.ppm" since=""
+    local end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    local -a crop=()
+    [ -n "$geometry" ] && crop=(-crop "$geometry" +repage)
     mkdir -p "$(dirname "$file")"
-    sleep 0.3   # let the window finish painting
-    import -window "$(printf '0x%x' "$id")" "$file" 2>>"$work/import.log" || die "import failed for $file"
+    rm -f "$last"
+    while :; do
+        import -window "$(printf '0x%x' "$id")" "${crop[@]}" "ppm:$shot" 2>>"$work/import.log" ||
+            die "import failed for $file"
+        if [ -n "$unlike" ] && same_pixels "$shot" "$unlike"; then
+            since=""
+        elif [ -n "$since" ] && cmp -s "$shot" "$last"; then
+            if [ $(( $(now_ms) - since )) -ge "$E2E_SETTLE_MS" ]; then
+                convert "$shot" "$file" || die "convert failed for $file"
+                return 0
+            fi
+        else
+            since=$(now_ms)
+            mv "$shot" "$last"
+        fi
+        if [ "$(now_ms)" -ge "$end" ]; then
+            echo "$(basename "$file"): no settled pixels${unlike:+ other than $(basename "$unlike")} within ${E2E_WINDOW_BOUND}s" >&2
+            return 1
+        fi
+        sleep 0.03
+    done
 }
+
+# Saves a PNG of window $1 as FILE once it is drawn: screenshot ID FILE [UNLIKE].
+screenshot() { settled_shot "$1" "$2" "${3:-}" || die "window $1 was not drawn for $(basename "$2")"; }

@@ -242,12 +242,12 @@ private slots:
     {
         QVERIFY(forms::show(QStringLiteral("CChoixForm")));
         writeQuorvaIni({"[VQuorva]", "No_version_quorva=1.0"});
-        CAboutForm *about = showAbout();
-        QVERIFY(about);
-        QTest::mouseClick(about->control<QAbstractButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        QTest::qWait(10);
+        const QPointer<CAboutForm> first = showAbout();
+        QVERIFY(first);
+        QTest::mouseClick(first->control<QAbstractButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTRY_VERIFY(!first);
         writeQuorvaIni({"[VQuorva]", "No_version_quorva=2.0"});
-        about = showAbout();
+        CAboutForm *about = showAbout();
         QVERIFY(about);
         QCOMPARE(caption(about->control(QStringLiteral("txt_about(8)"))), QStringLiteral("E702 2.0"));
     }

@@ -88,7 +88,10 @@ private slots:
         QVERIFY(form);
         testsupport::MessageBoxRecorder boxes;
         click(form, button);
-        QTest::qWait(10);
+        if (ends)
+            QTRY_VERIFY(ended);
+        else
+            QTest::qWait(10);  // nor does the program end a moment later
         QCOMPARE(ended, ends);
         QCOMPARE(forms::loaded(window) != nullptr, !ends);
         QVERIFY(boxes.requests.isEmpty());
@@ -198,7 +201,10 @@ private slots:
         box->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Return);
-        QTest::qWait(10);
+        if (ends)
+            QTRY_VERIFY(ended);
+        else
+            QTest::qWait(10);  // nor does the program end a moment later
         QCOMPARE(ended, ends);
     }
 

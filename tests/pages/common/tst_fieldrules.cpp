@@ -327,7 +327,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), text1);
         // Once the box holds a number the same click goes through.
         text1->setBoxText(QStringLiteral("5"));
-        QTest::qWait(1);
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(clicks, 1);
         QCOMPARE(boxes.requests.size(), 1);

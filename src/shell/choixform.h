@@ -25,7 +25,7 @@ public:
     void CmdChoixCof_Click();
 
 private:
-    // Unloads the menu, then shows the page; a page the program does not
-    // have yet leaves the menu as it is.
+    // Unloads the menu, then shows the page; a window class that is not
+    // registered leaves the menu as it is.
     void openPage(const char *className);
 };

@@ -76,7 +76,7 @@ private slots:
     void initTestCase()
     {
         // The shell's windows and stand-ins for every page but the general one,
-        // which stays a page the program does not have yet.
+        // which stays unregistered: a window that the menu cannot open.
         forms::registerForm(QStringLiteral("CChoixForm"), [] { return new CChoixForm; });
         forms::registerForm(QStringLiteral("CAboutForm"), [] { return new CAboutForm; });
         forms::registerForm(QStringLiteral("CCoffrageForm"), [] { return new CCoffrageForm; });
@@ -204,7 +204,7 @@ private slots:
     void buttonWithoutAWindowLeavesTheMenuOpen_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("page not in the program yet") << "CmdChoixGeneral";
+        QTest::newRow("unregistered page") << "CmdChoixGeneral";
         QTest::newRow("Niveaux") << "CmdChoixNiveaux";
         QTest::newRow("Ombrage") << "CmdChoixOmbre";
         QTest::newRow("Axe") << "CmdChoixAxe";

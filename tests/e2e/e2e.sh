@@ -10,6 +10,7 @@
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
 #         enter_default_button | option_groups
+#         tab_keys
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -882,6 +883,157 @@ case_option_groups() {
     expect_clean_end
     expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
     tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
+}
+
+# --- keys of a Windows dialog ----------------------------------------------
+
+# Tabs to a row of the tab control of page word $1.
+tabs_per_row() {
+    case $1 in
+        VGene) echo 3 ;;
+        VArm) echo 5 ;;
+        *) die "no row width for the tabs of $1" ;;
+    esac
+}
+
+# Clicks the header of tab $2, the current one, of page window $1: the row
+# of the current tab lies next to the page, under the other row.
+click_current_tab() {
+    local id=$1 tab=$2 cols tab_w
+    cols=$(tabs_per_row "$p_word")
+    window_size "$id" || die "window $id is gone"
+    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
+    xdotool mousemove --window "$id" $(( (2 * (tab % cols) + 1) * tab_w * WIDTH / (2 * cols * p_w) )) \
+        $(( 540 * WIDTH / p_w )) click 1
+    sleep 0.1
+}
+
+# The pixels of the page area of window $1's tab control, below its tab
+# rows, into $2: they tell the tabs apart whatever control has the focus.
+shoot_tab_page() {
+    local id=$1 file=$2 x y w h
+    IFS=, read -r x y w h <<<"$p_tabrect"
+    window_size "$id" || die "window $id is gone"
+    xdotool mousemove 0 0   # no control under the pointer
+    sleep 0.3
+    local px=$(( x * WIDTH / p_w + 4 )) py=$(( (y + 900) * WIDTH / p_w ))
+    local pw=$(( w * WIDTH / p_w - 8 )) ph=$(( (h - 900) * WIDTH / p_w - 4 ))
+    import -window "$(printf '0x%x' "$id")" -crop "${pw}x${ph}+${px}+${py}" +repage "rgb:$file" \
+        2>>"$work/import.log" || die "import failed for $file"
+}
+
+# The page area of every tab of page window $1, the tabs gone through with
+# the arrow keys on the headers from tab 0, which is current again after.
+shoot_tab_references() {
+    local id=$1 i j
+    click_current_tab "$id" 0
+    for ((i = 0; i < p_tabs; i++)); do
+        [ "$i" -gt 0 ] && xdotool key Right
+        shoot_tab_page "$id" "$work/tab-$i.rgb"
+        for ((j = 0; j < i; j++)); do
+            cmp -s "$work/tab-$i.rgb" "$work/tab-$j.rgb" && die "tabs $j and $i of $p_word look the same"
+        done
+    done
+    for ((i = 1; i < p_tabs; i++)); do xdotool key Left; done
+}
+
+# The current tab of page window $1: the tab whose page area it shows, or -1.
+current_tab() {
+    local i
+    shoot_tab_page "$1" "$work/tab-now.rgb"
+    for ((i = 0; i < p_tabs; i++)); do
+        cmp -s "$work/tab-now.rgb" "$work/tab-$i.rgb" && { echo "$i"; return; }
+    done
+    echo -1
+}
+
+# Gives a control of page window $1 the focus, tab $2 being current: "header"
+# clicks the current tab's header, "header+KEY" presses KEY after it, "@X,Y,W,H"
+# clicks the control placed there in twips, "@@..." clicks it twice (a check
+# box is then as it was).
+place_focus() {
+    local id=$1 tab=$2 how=$3 x y w h n=1
+    case $how in
+        header) click_current_tab "$id" "$tab" ;;
+        header+*) click_current_tab "$id" "$tab"; xdotool key "${how#header+}" ;;
+        @*) how=${how#@}
+            [[ $how == @* ]] && { how=${how#@}; n=2; }
+            IFS=, read -r x y w h <<<"$how"
+            for ((; n > 0; n--)); do click_twips "$id" "$x" "$y" "$w" "$h" "$p_w"; sleep 0.3; done ;;
+        *) die "no way to place the focus: $how" ;;
+    esac
+}
+
+# Ctrl+Tab and Ctrl+PageDown select the next tab, Ctrl+Shift+Tab and
+# Ctrl+PageUp the previous one, wrapping at the ends, whatever control of the
+# window has the focus. Each row places the focus on the current tab, presses
+# its keys and names the tab then current.
+tab_key_rows='
+# page  focus on                how                        keys                    tab
+VGene   headers                 header                     ctrl+Tab                1
+VGene   headers                 header                     ctrl+Next               2
+VGene   headers                 header                     ctrl+shift+Tab          1
+VGene   headers                 header                     ctrl+Prior              0
+VGene   headers                 header                     ctrl+Prior              5
+VGene   headers                 header                     ctrl+Tab                0
+VGene   text_box_Val2           @1440,2910,555,285         ctrl+Tab                1
+VGene   text_box_Val7           header+Tab                 ctrl+shift+Tab          0
+VGene   headers                 header                     ctrl+Prior,ctrl+Prior   4
+VGene   option_Français         header+Tab                 ctrl+Tab                5
+VGene   button_Explorer         header+Tab                 ctrl+Next               0
+VGene   button_beyond_the_tabs  header+shift+Tab           ctrl+Tab                1
+VGene   check_box_Check3        @@240,2640,5835,255        ctrl+Next               2
+VArm    headers                 header                     ctrl+Tab                1
+VArm    combo_box_Combo1        @5520,1317,800,315         ctrl+Tab                2
+VArm    headers                 header                     ctrl+Prior              1
+VArm    combo_box_Combo1        @5520,1317,800,315         ctrl+shift+Tab          0
+VArm    headers                 header                     ctrl+Prior              8
+VArm    headers                 header                     ctrl+Next,ctrl+Next     1
+VArm    headers                 header                     ctrl+Next,ctrl+Next,ctrl+Next,ctrl+Next,ctrl+Next  6
+VArm    list_LstModif1          @240,930,1500,315          ctrl+Next               7
+'
+
+case_tab_keys() {
+    start_case
+    local word what how keys tab shown="" current got
+    while read -r word what how keys tab; do
+        [ -z "$word" ] || [[ $word == \#* ]] && continue
+        if [ "$word" != "$shown" ]; then
+            if [ -n "$shown" ]; then
+                click_page_button "$page" "$p_cancel"
+                expect_clean_end
+            fi
+            open_page "$word"
+            shoot_tab_references "$page"
+            shown=$word
+            current=0
+        fi
+        place_focus "$page" "$current" "$how"
+        xdotool key --delay 60 ${keys//,/ }
+        got=$(current_tab "$page")
+        echo "$word, tab $current, focus on ${what//_/ }: $keys gives tab $got"
+        [ "$got" = "$tab" ] || die "$keys on tab $current of $word (${what//_/ }) gave tab $got, not $tab"
+        current=$tab
+    done <<<"$tab_key_rows"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    expect_no_user_files
+
+    # A keyboard tab change is a tab change: a box that holds no number shows
+    # the validation message once for each key, the tab stays and the box
+    # keeps the focus with its text selected, so what is typed next replaces it.
+    open_page VGene
+    click_twips "$page" 1440 2910 555 285 "$p_w"   # Val2
+    xdotool key --delay 60 ctrl+a a b c
+    for keys in ctrl+Tab ctrl+Next ctrl+shift+Tab ctrl+Prior; do
+        xdotool key "$keys"
+        close_validation_message "$page" "for $keys"
+    done
+    xdotool key --delay 60 1 2
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq cadre_couleur 2)/(setq cadre_couleur 12)/' 's/^cadre_couleur=2\r$/cadre_couleur=12\r/'
+    expect_expected
 }
 
 case $case_name in

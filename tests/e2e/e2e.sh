@@ -10,7 +10,7 @@
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
 #         enter_default_button | option_groups
-#         tab_keys
+#         tab_keys | option_keys
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -1034,6 +1034,48 @@ case_tab_keys() {
     expect_clean_end
     expected_defaults 's/^(setq cadre_couleur 2)/(setq cadre_couleur 12)/' 's/^cadre_couleur=2\r$/cadre_couleur=12\r/'
     expect_expected
+}
+
+# Down and Right select the next option of a group, Up and Left the previous
+# one, in the group's order, wrapping at the ends; disabled options are
+# passed. Each row opens the page, shows tab TAB (by its header in the top
+# row: COLUMN of the tabs to a row), clicks the group's selected option,
+# presses the keys and presses OK: var.ini then holds the value of the option
+# the keys selected.
+option_key_rows='
+# page  tab(top-row column)  selected option  at                  keys            key=value
+# "mm cm m", one row, from "cm"
+VGene   -                    Option1(1)       4440,1260,795,255   Down            x_def_ounit=2
+VGene   -                    Option1(1)       4440,1260,795,255   Right,Right     x_def_ounit=0
+VGene   -                    Option1(1)       4440,1260,795,255   Down,Down,Down  x_def_ounit=1
+VGene   -                    Option1(1)       4440,1260,795,255   Left            x_def_ounit=0
+VGene   -                    Option1(1)       4440,1260,795,255   Up,Up           x_def_ounit=2
+# three options one under the other, from the first
+VArm    3                    Option9          360,1545,2655,300   Right           x_aff_arc=1
+VArm    3                    Option9          360,1545,2655,300   Left            x_aff_arc=2
+VArm    3                    Option9          360,1545,2655,300   Down,Down,Down  x_aff_arc=0
+VArm    3                    Option9          360,1545,2655,300   Up,Left,Up      x_aff_arc=0
+# the languages: the three others are disabled
+VGene   1                    Option5(0)       240,1020,1575,255   Down,Right,Up   x_lang=FRA
+'
+
+case_option_keys() {
+    start_case
+    local word column option at keys expected x y w h
+    while read -r word column option at keys expected; do
+        [ -z "$word" ] || [[ $word == \#* ]] && continue
+        echo "$word, $option: $keys"
+        rm -f "$userdir"/*
+        open_page "$word"
+        [ "$column" = - ] || click_top_tab "$page" "$column" "$(tabs_per_row "$word")"
+        IFS=, read -r x y w h <<<"$at"
+        click_twips "$page" "$x" "$y" "$w" "$h" "$p_w"
+        xdotool key --delay 60 ${keys//,/ }
+        click_page_button "$page" "$p_ok"
+        expect_clean_end
+        tr -d '\r' <"$userdir/var.ini" | grep -qx "$expected" ||
+            die "$keys from $option of $word: var.ini holds $(tr -d '\r' <"$userdir/var.ini" | grep "^${expected%%=*}="), not $expected"
+    done <<<"$option_key_rows"
 }
 
 case $case_name in

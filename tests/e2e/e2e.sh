@@ -10,7 +10,7 @@
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
 #         enter_default_button | option_groups
-#         tab_keys | option_keys
+#         tab_keys | option_keys | message_box_keys
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -1076,6 +1076,71 @@ case_option_keys() {
         tr -d '\r' <"$userdir/var.ini" | grep -qx "$expected" ||
             die "$keys from $option of $word: var.ini holds $(tr -d '\r' <"$userdir/var.ini" | grep "^${expected%%=*}="), not $expected"
     done <<<"$option_key_rows"
+}
+
+# A box with Yes and No and no Cancel button must be answered: Escape does
+# nothing, nor does the window manager's close (openbox keeps the close box
+# on every title bar; Alt+F4 closes as it does). A box with a single OK button
+# takes either as OK. Each row presses its keys on its box and says whether
+# the box stays.
+message_box_rows='
+# box                               keys     the box
+Yes_No_(catalogue_failure)          Escape   stays
+Yes_No_(catalogue_failure)          alt+F4   stays
+OK_(validation_message)             Escape   closes
+OK_(validation_message)             alt+F4   closes
+'
+
+# Presses keys $3 on box $2 (the kind of box named $1) and fails unless the
+# box then $4: "stays" or "closes".
+expect_box_keys() {
+    local what=$1 box=$2 keys=$3 result=$4 got
+    press_keys "$box" "$keys"
+    sleep 0.5
+    program_running || die "the program ended on $keys in the ${what//_/ } box"
+    if window_shown "$box"; then got=stays; else got=closes; fi
+    echo "${what//_/ } box: $keys, the box $got"
+    [ "$got" = "$result" ] || die "$keys: the ${what//_/ } box $got"
+}
+
+case_message_box_keys() {
+    start_case
+    local what keys result box menu
+    # The catalogue is missing at start-up: its failure box comes before any
+    # window.
+    mv "$langdir/QuorvaMsg_FRA.txt" "$work/QuorvaMsg_FRA.txt"
+    start_program "$program"
+    box=$(wait_window MainModule) || die "no catalogue failure box"
+    sleep 0.3
+    while read -r what keys result; do
+        expect_box_keys "$what" "$box" "$keys" "$result"
+    done < <(grep '^Yes' <<<"$message_box_rows")
+    # Yes with the catalogue back: the load is tried again and the menu opens.
+    mv "$work/QuorvaMsg_FRA.txt" "$langdir/QuorvaMsg_FRA.txt"
+    press_keys "$box" Return
+    menu=$(wait_menu FRA) || die "Yes on the catalogue failure box did not load the catalogue"
+    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    page_row VGene
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    # Val2 takes a text that is no number, and the Tab key leaves it.
+    click_twips "$page" 1440 2910 555 285 "$p_w"
+    xdotool key --delay 60 ctrl+a a b c
+    while read -r what keys result; do
+        xdotool key Tab
+        box=$(wait_message "$page" "for a box that holds no number") || exit 1
+        sleep 0.3
+        expect_box_keys "$what" "$box" "$keys" "$result"
+        [ "$(visible_windows | wc -l)" -eq 1 ] || die "another window came after the validation message"
+        focus_window "$page"
+    done < <(grep '^OK' <<<"$message_box_rows")
+    # Closed either way, the message gave the box the focus back with its
+    # text selected: what is typed next replaces it.
+    xdotool key --delay 60 1 2
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq cadre_couleur 2)/(setq cadre_couleur 12)/' 's/^cadre_couleur=2\r$/cadre_couleur=12\r/'
+    expect_expected
 }
 
 case $case_name in

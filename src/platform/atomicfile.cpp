@@ -189,10 +189,10 @@ int putBack(Previous &p)
 
 } // namespace
 
-bool isTemporaryName(const QString &fileName)
+QString temporaryTarget(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.quorva-(new|old)-[A-Za-z0-9]{6}$"));
-    return pattern.match(fileName).hasMatch();
+    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.quorva-(?:new|old)-[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).captured(1);
 }
 
 void setFaultHook(FaultHook hook)
@@ -333,14 +333,34 @@ bool FolderLock::lock(QString *error)
         m_lock.reset();
         return false;
     }
-    // Every save of ours in this folder holds the lock: a temporary file of
-    // ours found now belongs to a save that was killed before its end.
-    const QDir dir(m_hostFolder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (isTemporaryName(name))
-            QFile::remove(dir.filePath(name));
-    }
     return true;
+}
+
+void FolderLock::removeLeftovers(const QStringList &targetNames) const
+{
+    if (!m_lock || !m_lock->isLocked())
+        return;
+    const QDir dir(m_hostFolder);
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString target = temporaryTarget(name);
+        if (target.isEmpty() || !targetNames.contains(target, Qt::CaseInsensitive))
+            continue;
+        const QByteArray path = native(dir.filePath(name));
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
+        // Our temporary files have one name, but for the hard link that
+        // keeps a target's previous content: until the target is renamed
+        // over, it is a second name of the target itself.
+        if (entry.st_nlink > 1) {
+            struct stat of {};
+            if (::lstat(native(dir.filePath(target)).constData(), &of) != 0 || of.st_dev != entry.st_dev
+                || of.st_ino != entry.st_ino)
+                continue;
+        }
+        ::unlink(path.constData());
+    }
 }
 
 } // namespace atomicfile

@@ -37,11 +37,11 @@ inline bool replaceFile(const QString &path, const QByteArray &bytes, QString *e
     return replaceFiles({Replacement{path, bytes}}, error);
 }
 
-// Whether a file name is one of our temporary files: the target's name,
-// ".quorva-new-" (content not yet renamed over the target) or ".quorva-old-"
-// (the previous content kept while the targets are renamed), then six
-// letters or digits.
-bool isTemporaryName(const QString &fileName);
+// The target a temporary file of ours is named after, or an empty text for
+// any other name: our names are the target's name, ".quorva-new-" (content
+// not yet renamed over the target) or ".quorva-old-" (the previous content
+// kept while the targets are renamed), then six letters or digits.
+QString temporaryTarget(const QString &fileName);
 
 // The lock every save of the program holds on its folder, from reading the
 // file it merges into to the last replacement, so that two instances saving
@@ -59,9 +59,15 @@ public:
     // lock file can be made at all (no such folder, no right to write in
     // it, a full disk) it returns true without the lock: the save itself
     // then fails and says why, naming its file.
-    // Once held, our temporary files in the folder are left from a save that
-    // died before its end, and are removed.
     bool lock(QString *error = nullptr);
+
+    // While the lock is held, a temporary file of ours in the folder is left
+    // from a save that died before its end: each one named after one of
+    // `targetNames` (compared without regard to letter case, as the program
+    // finds names) is removed, when it is a regular file and no other name
+    // of a file of the user's. Every other entry stays, whatever its name.
+    // Nothing is removed without the lock: another save may be writing.
+    void removeLeftovers(const QStringList &targetNames) const;
 
 private:
     QString m_folder;

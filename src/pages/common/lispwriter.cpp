@@ -235,6 +235,10 @@ bool save(QWidget *window, const PageFile &page)
         msgbox::information(error + QStringLiteral("\r\nRien n'a été enregistré."), title);
         return false;
     }
+    QStringList saved{QString::fromUtf8(page.fileName)};
+    for (const char *name : SavedFileNames)
+        saved << QString::fromUtf8(name);
+    lock.removeLeftovers(saved);
     profile::Document ini;
     if (!ini.load(iniPath, &error)) {
         msgbox::information(error, title);

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -250,7 +251,7 @@ private slots:
         QStringList temporaries;
         for (auto it = disk.cbegin(); it != disk.cend(); ++it) {
             writeFile(inst.userFolder() + QLatin1Char('/') + it.key(), it.value());
-            if (atomicfile::isTemporaryName(it.key()))
+            if (!atomicfile::temporaryTarget(it.key()).isEmpty())
                 temporaries << it.key();
         }
         QVERIFY2(!temporaries.isEmpty(), qPrintable(QStringList(disk.keys()).join(QLatin1Char(' '))));
@@ -312,24 +313,78 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    // Only names of our own pattern go; the user's files that look alike stay.
-    void temporaryFilesLeftByAKilledSaveGoAtTheNextSave()
+    // What a save removes of the entries left in the user's folder: the
+    // temporary files of the files OK saves (var.ini and every page's AutoLISP
+    // file, in any letter case), when they are regular files. The user's
+    // files that only look alike stay, and so does every link, FIFO and
+    // folder of that shape.
+    void onlyTheTemporaryFilesOfTheSavedFilesGoAtTheNextSave()
     {
+        enum Kind { File, HardLinkOfTarget, HardLinkOfUsersFile, SymbolicLink, Fifo, Folder };
+        struct Entry {
+            const char *name;
+            Kind kind;
+            bool goes;
+        };
+        const Entry entries[] = {
+            {"var.ini.quorva-new-Ab12Cd", File, true},
+            {"VAR_TREI.LSP.quorva-new-xyzXYZ", File, true},
+            {"var.ini.quorva-old-000000", File, true},
+            // Another page saved here earlier, in the case a copy gave it.
+            {"VAR_GENE.LSP.quorva-old-Q1w2E3", File, true},
+            {"var_met.lsp.quorva-new-a1B2c3", File, true},
+            {"VAR_PREFA.LSP.quorva-old-zzzzzz", File, true},
+            {"Var.INI.quorva-new-999999", File, true},
+            // The previous content kept while a save renamed the targets: a
+            // second name of the target itself until its rename.
+            {"VAR_TREI.LSP.quorva-old-KeptOl", HardLinkOfTarget, true},
+
+            {"notes.txt.quorva-new-123456", File, false},
+            {"my notes.doc.quorva-old-Zz9Zz9", File, false},
+            {"var.ini.bak.quorva-new-Ab12Cd", File, false},
+            {"VAR_GENE.LSP.quorva-new-Ab12C", File, false},
+            {"var.ini.quorva-new-Ab12Cd.bak", File, false},
+            {"var.ini.quorva-new-Ab_2Cd", File, false},
+            {"var.ini.quorva-tmp-Ab12Cd", File, false},
+            {"quorva-new-Ab12Cd", File, false},
+            {".quorva-new-Ab12Cd", File, false},
+            {"var.ini.RJdLIP", File, false},
+            {"var.ini.quorva-new-Hard01", HardLinkOfUsersFile, false},
+            {"VAR_ARM.LSP.quorva-old-Link01", SymbolicLink, false},
+            {"VAR_RIPA.LSP.quorva-new-Fifo01", Fifo, false},
+            {"VAR_MAPS.LSP.quorva-old-Dir001", Folder, false},
+        };
         Installation inst;
-        const QStringList ours{"var.ini.quorva-new-Ab12Cd", "VAR_TREI.LSP.quorva-new-xyzXYZ",
-                               "var.ini.quorva-old-000000", "VAR_GENE.LSP.quorva-old-Q1w2E3"};
-        const QStringList theirs{"var.ini.RJdLIP", "VAR_GENE.LSP.ArToJR", "var.ini.quorva-new-Ab12C",
-                                 "var.ini.quorva-new-Ab12Cd.bak", "quorva-new-Ab12Cd", "notes.quorva-tmp-Ab12Cd",
-                                 "var.ini.quorva-new-Ab_2Cd"};
-        for (const QString &name : ours + theirs)
-            writeFile(inst.userFolder() + QLatin1Char('/') + name, "x");
+        const QString folder = inst.userFolder() + QLatin1Char('/');
+        writeFile(inst.lspPath(), kOldLisp);
+        writeFile(folder + QStringLiteral("notes.txt"), "the user's notes");
+        QStringList stays{QStringLiteral("VAR_TREI.LSP"), QStringLiteral("notes.txt"), QStringLiteral("var.ini")};
+        for (const Entry &e : entries) {
+            const QString path = folder + QLatin1String(e.name);
+            const QByteArray native = QFile::encodeName(path);
+            switch (e.kind) {
+            case File: writeFile(path, "x"); break;
+            case HardLinkOfTarget: QCOMPARE(::link(QFile::encodeName(inst.lspPath()), native), 0); break;
+            case HardLinkOfUsersFile: QCOMPARE(::link(QFile::encodeName(folder + "notes.txt"), native), 0); break;
+            case SymbolicLink: QVERIFY(QFile::link(folder + QStringLiteral("notes.txt"), path)); break;
+            case Fifo: QCOMPARE(::mkfifo(native.constData(), 0644), 0); break;
+            case Folder: QVERIFY(QDir().mkdir(path)); break;
+            }
+            if (!e.goes)
+                stays << QLatin1String(e.name);
+        }
         QWidget *window = inst.open();
         QVERIFY(window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
-        QStringList expected = theirs + QStringList{"VAR_TREI.LSP", "var.ini"};
-        expected.sort();
-        QCOMPARE(inst.userFiles(), expected);
+        stays.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 stays);
+        QCOMPARE(readFile(folder + QStringLiteral("notes.txt")), QByteArray("the user's notes"));
+        QVERIFY(QFileInfo(folder + QStringLiteral("VAR_ARM.LSP.quorva-old-Link01")).isSymLink());
+        QVERIFY(QFileInfo(folder + QStringLiteral("VAR_MAPS.LSP.quorva-old-Dir001")).isDir());
+        QVERIFY(readFile(inst.lspPath()) != kOldLisp);
     }
 
     // An instance killed while it held the lock left its lock file: the

@@ -8,9 +8,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
-
-class QLockFile;
 
 namespace atomicfile {
 
@@ -45,21 +42,35 @@ QString temporaryTarget(const QString &fileName);
 
 // The lock every save of the program holds on its folder, from reading the
 // file it merges into to the last replacement, so that two instances saving
-// at once never write over each other's section. A lock left by an instance
-// that died is taken over (QLockFile's stale-lock handling).
+// at once never write over each other's section.
+//
+// It is the system's lock (flock) on the lock file, held through the open
+// file, not the file's existence: the system drops it when its process ends,
+// however it ends, so a lock file left by a save that was killed is free at
+// once, whatever it holds (nothing, a number, anything) and however young
+// it is. A file's content or age can only guess at its owner; a killed save
+// that left an empty one made every OK in the folder wait and fail.
 class FolderLock {
 public:
-    explicit FolderLock(const QString &folder);  // as the program builds it
-    ~FolderLock();
+    // `folder` as the program builds it; a live owner is waited for
+    // `waitMs` at most.
+    explicit FolderLock(const QString &folder, int waitMs = 10000);
+    ~FolderLock();  // unlock()
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
 
-    // Waits for another instance's save to end. False, with a message naming
-    // the folder, when another instance keeps the lock too long. Where no
-    // lock file can be made at all (no such folder, no right to write in
-    // it, a full disk) it returns true without the lock: the save itself
-    // then fails and says why, naming its file.
+    // Waits for another instance's save to end. False, with a message, when
+    // another instance keeps the lock too long, or when something that is no
+    // regular file, or a file that cannot be opened, stands in the lock
+    // file's place (the message names it: no save can take that lock). Where
+    // no lock file can be made at all (no such folder, no right to write in
+    // it, a full disk) or the file system has no locks, it returns true
+    // without the lock: the save itself then fails and says why, naming its
+    // file.
     bool lock(QString *error = nullptr);
+    // Ends the lock and removes its file; nothing when the lock is not held.
+    void unlock();
+    bool held() const { return m_fd >= 0; }
 
     // While the lock is held, a temporary file of ours in the folder is left
     // from a save that died before its end: each one named after one of
@@ -70,9 +81,14 @@ public:
     void removeLeftovers(const QStringList &targetNames) const;
 
 private:
+    QString lockPath() const;  // as the program builds it, for messages
+
     QString m_folder;
     QString m_hostFolder;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_wait;
+    int m_fd = -1;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
 };
 
 // The name of the lock file in a folder.

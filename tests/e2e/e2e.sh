@@ -6,7 +6,7 @@
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
 #         ripa_after_user_change | language_kept_on_return
-#         hand_edited_ini | copied_over | fifo_ini
+#         hand_edited_ini | copied_over | fifo_ini | lock_in_the_way
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
 #         enter_default_button | option_groups
@@ -442,6 +442,26 @@ case_fifo_ini() {
     expect_clean_end
     [ -p "$userdir/var.ini" ] || die "var.ini is no longer the FIFO"
     [ "$(user_files)" = var.ini ] || die "unexpected files: $(user_files)"
+}
+
+# A folder in the place of the save's lock file: OK says so and stays, as
+# for any file it cannot write, however often it is pressed; once the folder
+# is gone, OK saves.
+case_lock_in_the_way() {
+    start_case
+    page_row VGene
+    mkdir "$userdir/quorva-save.lock"
+    start_program "$program" VGene
+    local page
+    page=$(wait_page FRA) || exit $?
+    expect_ok_refused "$page" "$screens/FRA/VGene-lock-message.png"
+    expect_ok_refused "$page" "$screens/FRA/VGene-lock-message.png"
+    [ -d "$userdir/quorva-save.lock" ] || die "the folder in the lock's place is gone"
+    [ "$(user_files)" = quorva-save.lock ] || die "unexpected files: $(user_files)"
+    rmdir "$userdir/quorva-save.lock"
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
 }
 
 # --- window manager -------------------------------------------------------

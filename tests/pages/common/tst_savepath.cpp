@@ -1,6 +1,7 @@
 // OK on a page as the disk and the system may have it: a full disk, a kill
 // between the two replacements, a put-back that fails too, temporary files
-// left by a killed save, and two instances saving at once.
+// left by a killed save, a killed or a running save's lock, something in the
+// way of a file, and instances saving into one folder at once.
 #include <QtTest>
 
 #include "installation.h"
@@ -103,10 +104,10 @@ private:
 // One instance of the program driven through its standard input (savedriver).
 class Instance {
 public:
-    Instance(const char *word, const char *box)
+    Instance(const char *word, const char *box, const QStringList &options = {})
     {
         m_process.setProgram(QStringLiteral(QUORVA_SAVEDRIVER));
-        m_process.setArguments({QString::fromLatin1(word), QString::fromLatin1(box)});
+        m_process.setArguments(QStringList{QString::fromLatin1(word), QString::fromLatin1(box)} + options);
         m_process.start();
     }
     ~Instance()
@@ -123,17 +124,35 @@ public:
         m_process.write(value.toLatin1() + '\n');
         m_process.waitForBytesWritten(1000);
     }
+    // The next answer, without the time that its OK took (see took()).
     QString answer()
     {
         while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000))
+            if (!m_process.waitForReadyRead(30000))
                 return QStringLiteral("no answer: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
         }
-        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        static const QRegularExpression timed(QStringLiteral("^(\\d+) (.*)$"));
+        if (const QRegularExpressionMatch m = timed.match(line); m.hasMatch()) {
+            m_took = m.captured(1).toLongLong();
+            line = m.captured(2);
+        }
+        return line;
+    }
+    // Whether a line comes within `ms` milliseconds.
+    bool answersWithin(int ms) { return m_process.canReadLine() || m_process.waitForReadyRead(ms); }
+    // Milliseconds from the press of OK to its end, for the last answer.
+    qint64 took() const { return m_took; }
+    // Whether the process was killed by a signal, once it ended.
+    bool killed()
+    {
+        m_process.waitForFinished(10000);
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::CrashExit;
     }
 
 private:
     QProcess m_process;
+    qint64 m_took = -1;
 };
 
 QString lispValue(const QByteArray &lsp, const QString &symbol)
@@ -164,10 +183,10 @@ private slots:
     {
         QTest::addColumn<int>("freePages");
         QTest::addColumn<bool>("lispFails");  // otherwise var.ini fails
-        // The lock file takes a page of its own when there is one.
+        // The lock file is empty: it takes no page.
         QTest::newRow("no room") << 0 << false;
-        QTest::newRow("room for 8 KB of var.ini") << 3 << false;
-        QTest::newRow("room for var.ini only") << 6 << true;
+        QTest::newRow("room for 8 KB of var.ini") << 2 << false;
+        QTest::newRow("room for var.ini only") << 5 << true;
     }
 
     // The disk fills while OK writes: one message names the file and the
@@ -387,30 +406,119 @@ private slots:
         QVERIFY(readFile(inst.lspPath()) != kOldLisp);
     }
 
-    // An instance killed while it held the lock left its lock file: the
-    // next OK takes it over at once.
-    void aLockLeftByAKilledInstanceDoesNotStopOk()
+    void aSaveKilledWithItsLockDoesNotStopTheNext_data()
+    {
+        QTest::addColumn<QByteArray>("lockContent");  // null: as the killed save left it
+        QTest::newRow("empty, as the kill left it") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x00\xff\r\n????\x1b[2J not a lock\n", 27);
+        // What an earlier version wrote (QLockFile), naming a process that
+        // runs: this test's.
+        QTest::newRow("an earlier version's lock, its process running")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\nquorva\n"
+                   + QSysInfo::machineHostName().toLocal8Bit() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                   + QSysInfo::bootUniqueId() + '\n';
+    }
+
+    // A save killed once it took its lock leaves the lock file and a
+    // temporary file: the next OK, in another process, goes through at once,
+    // whatever the lock file holds, and removes both.
+    void aSaveKilledWithItsLockDoesNotStopTheNext()
+    {
+        QFETCH(QByteArray, lockContent);
+        Installation inst;
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        writeFile(inst.lspPath(), kOldLisp);
+        const QString lock = inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName);
+        {
+            Instance killed("VTreil", "Text1", {QStringLiteral("--die-while-saving")});
+            QVERIFY(killed.started());
+            killed.save(QStringLiteral("25"));
+            QVERIFY(killed.killed());
+        }
+        QVERIFY(QFileInfo(lock).isFile());
+        QCOMPARE(QFileInfo(lock).size(), 0);
+        QStringList left = inst.userFiles();
+        QCOMPARE(left.size(), 4);
+        QCOMPARE(atomicfile::temporaryTarget(left.at(3)), QStringLiteral("var.ini"));
+        if (!lockContent.isNull())
+            writeFile(lock, lockContent);
+
+        Instance next("VTreil", "Text1");
+        QVERIFY(next.started());
+        next.save(QStringLiteral("30"));
+        QCOMPARE(next.answer(), QStringLiteral("ok"));
+        QVERIFY2(next.took() < 1000, qPrintable(QString::number(next.took())));
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+        QCOMPARE(lispValue(readFile(inst.lspPath()), QStringLiteral("rec_min_trans")), QStringLiteral("30"));
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"), QStringLiteral("30"));
+    }
+
+    // A save that runs is waited for: another process's OK writes nothing
+    // while the lock is held, and goes through once it ends.
+    void aSaveInProgressIsWaitedFor()
     {
         Installation inst;
-        QProcess gone;
-        gone.start(QStringLiteral("true"));
-        QVERIFY(gone.waitForStarted(5000));
-        const qint64 pid = gone.processId();
-        QVERIFY(gone.waitForFinished(5000));
-        // What QLockFile writes: process, program, host, machine, boot.
-        writeFile(inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName),
-                  QByteArray::number(pid) + "\nquorva\n" + QSysInfo::machineHostName().toLocal8Bit()
-                      + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        const QByteArray oldIni = readFile(inst.iniPath());
+        atomicfile::FolderLock running(windowsPath(inst.userFolder()));
+        QVERIFY(running.lock());
+        Instance waiting("VTreil", "Text1");
+        QVERIFY(waiting.started());
+        waiting.save(QStringLiteral("25"));
+        QVERIFY(!waiting.answersWithin(1500));
+        QCOMPARE(readFile(inst.iniPath()), oldIni);
+        running.unlock();
+        QCOMPARE(waiting.answer(), QStringLiteral("ok"));
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"), QStringLiteral("25"));
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+    }
+
+    void somethingInTheWayStopsOkNamingIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");  // 0 folder, 1 FIFO, 2 dangling link, 3 link to a file
+        QTest::addColumn<QString>("message");  // %1 the entry's path
+        const QString write = QStringLiteral("Impossible d'écrire %1 : ");
+        const QString lock = QString::fromLatin1(atomicfile::LockFileName);
+        const QString folder = QStringLiteral("c'est un dossier");
+        const QString other = QStringLiteral("ce n'est pas un fichier ordinaire");
+        QTest::newRow("a folder as the lock") << lock << 0 << write + folder;
+        QTest::newRow("a FIFO as the lock") << lock << 1 << write + other;
+        QTest::newRow("a dangling link as the lock") << lock << 2 << write + other;
+        QTest::newRow("a link to a file as the lock") << lock << 3 << write + other;
+    }
+
+    // Something that no save can write or lock stands where OK needs a
+    // file: one message names it, nothing is written, nothing is left and
+    // the window stays open.
+    void somethingInTheWayStopsOkNamingIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        Installation inst;
+        const QString folder = inst.userFolder() + QLatin1Char('/');
+        const QString path = folder + name;
+        writeFile(folder + QStringLiteral("notes.txt"), "the user's notes");
+        switch (kind) {
+        case 0: QVERIFY(QDir().mkdir(path)); break;
+        case 1: QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); break;
+        case 2: QVERIFY(QFile::link(folder + QStringLiteral("nothing"), path)); break;
+        case 3: QVERIFY(QFile::link(folder + QStringLiteral("notes.txt"), path)); break;
+        }
         QWidget *window = inst.open();
         QVERIFY(window);
         testsupport::MessageBoxRecorder boxes;
-        QElapsedTimer timer;
-        timer.start();
         click(window, "cmdOK");
-        QVERIFY(inst.ended);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(boxes.requests.isEmpty());
-        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+        QVERIFY(!inst.ended);
+        QVERIFY(window->isVisible());
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests[0].text, message.arg(windowsPath(path)) + QStringLiteral("\r\nRien n'a été enregistré."));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 QStringList({QStringLiteral("notes.txt"), name}));
+        QCOMPARE(QFileInfo(path).isSymLink(), kind >= 2);
+        QCOMPARE(readFile(folder + QStringLiteral("notes.txt")), QByteArray("the user's notes"));
     }
 
     void twoInstancesSavingAtOnceKeepEachOthersValues_data()

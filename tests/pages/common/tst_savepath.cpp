@@ -473,12 +473,44 @@ private slots:
         QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
     }
 
+    // A save that fails keeps no lock while its message is on screen: a
+    // second instance saving another page into the folder meanwhile goes
+    // through at once.
+    void aFailureMessageOnScreenHoldsNoLock()
+    {
+        Installation inst;
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        writeFile(inst.lspPath(), kOldLisp);
+        QVERIFY(QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        Instance failing("VTreil", "Text1", {QStringLiteral("--show-boxes")});
+        Instance other("VMetal", "Text1");
+        QVERIFY(failing.started());
+        QVERIFY(other.started());
+        failing.save(QStringLiteral("25"));
+        const QString message = QStringLiteral("Impossible d'écrire %1 : le fichier est en lecture seule "
+                                               "Rien n'a été enregistré.")
+                                    .arg(windowsPath(inst.lspPath()));
+        QCOMPARE(failing.answer(), QStringLiteral("box: ") + message);
+        QVERIFY(!QFileInfo::exists(inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName)));
+
+        other.save(QStringLiteral("Couche2"));
+        QCOMPARE(other.answer(), QStringLiteral("ok"));
+        QVERIFY2(other.took() < 1000, qPrintable(QString::number(other.took())));
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_metal", "xm_lay_metal"), QStringLiteral("Couche2"));
+
+        failing.save(QString());  // presses the box's OK
+        QCOMPARE(failing.answer(), QStringLiteral("failed: ") + message);
+        QCOMPARE(readFile(inst.lspPath()), kOldLisp);
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"), QStringLiteral("10"));
+    }
+
     void somethingInTheWayStopsOkNamingIt_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("kind");  // 0 folder, 1 FIFO, 2 dangling link, 3 link to a file
         QTest::addColumn<QString>("message");  // %1 the entry's path
         const QString write = QStringLiteral("Impossible d'écrire %1 : ");
+        const QString read = QStringLiteral("Impossible de lire %1 : ");
         const QString lock = QString::fromLatin1(atomicfile::LockFileName);
         const QString folder = QStringLiteral("c'est un dossier");
         const QString other = QStringLiteral("ce n'est pas un fichier ordinaire");
@@ -486,6 +518,8 @@ private slots:
         QTest::newRow("a FIFO as the lock") << lock << 1 << write + other;
         QTest::newRow("a dangling link as the lock") << lock << 2 << write + other;
         QTest::newRow("a link to a file as the lock") << lock << 3 << write + other;
+        QTest::newRow("a folder as var.ini") << QStringLiteral("var.ini") << 0 << read + folder;
+        QTest::newRow("a FIFO as var.ini") << QStringLiteral("var.ini") << 1 << read + other;
     }
 
     // Something that no save can write or lock stands where OK needs a

@@ -1,6 +1,7 @@
 // Replaces files all or nothing, where the platform's own writes leave a file truncated on failure.
 #include "platform/atomicfile.h"
 
+#include "platform/messages.h"
 #include "platform/winpath.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ int injected(Step step, const QString &hostPath)
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Impossible d'écrire %1 : %2").arg(path, reason);
+    return messages::text(messages::CannotWrite).arg(path, reason);
 }
 
 QString reasonOf(int errnum)
@@ -218,13 +219,13 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
         p.hostPath = winpath::hostPath(r.path);
         const QFileInfo info(p.hostPath);
         if (isReadOnly(info))
-            return fail(r.path, QStringLiteral("le fichier est en lecture seule"));
+            return fail(r.path, messages::text(messages::FileReadOnly));
         if (info.isDir())
-            return fail(r.path, QStringLiteral("c'est un dossier"));
+            return fail(r.path, messages::text(messages::FileIsFolder));
         // A FIFO or a device is never opened: reading its old content would
         // wait for a writer that never comes.
         if (info.exists() && !info.isFile())
-            return fail(r.path, QStringLiteral("ce n'est pas un fichier ordinaire"));
+            return fail(r.path, messages::text(messages::FileNotRegular));
         p.existed = info.exists();
         if (!followLinks(p.hostPath, &p.finalPath))
             return fail(r.path, reasonOf(ELOOP));
@@ -282,11 +283,9 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
             QString message = failure(files[i].path, reasonOf(err));
             for (qsizetype j = i - 1; j >= 0; --j) {
                 if (const int back = putBack(previous[j])) {
-                    const QString what = previous[j].existed
-                                             ? QStringLiteral("L'ancien contenu de %1 n'a pas pu être remis")
-                                             : QStringLiteral("%1, qui n'existait pas, n'a pas pu être supprimé");
-                    message += QStringLiteral("\r\n") + what.arg(files[j].path)
-                               + QStringLiteral(" (%1) : ce fichier contient les nouvelles valeurs.").arg(reasonOf(back));
+                    const messages::Id what = previous[j].existed ? messages::OldContentNotPutBack
+                                                                  : messages::NewFileNotRemoved;
+                    message += QStringLiteral("\r\n") + messages::text(what).arg(files[j].path, reasonOf(back));
                     if (leftNew)
                         leftNew->prepend(files[j].path);
                 }
@@ -327,9 +326,7 @@ bool FolderLock::lock(QString *error)
         if (m_lock->error() != QLockFile::LockFailedError)
             return true;
         if (error)
-            *error = QStringLiteral("Impossible d'écrire dans %1 : un autre enregistrement y est en cours "
-                                    "(%2).")
-                         .arg(m_folder, QString::fromLatin1(LockFileName));
+            *error = messages::text(messages::SaveInProgress).arg(m_folder, QString::fromLatin1(LockFileName));
         m_lock.reset();
         return false;
     }

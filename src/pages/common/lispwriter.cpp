@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/atomicfile.h"
 #include "platform/messagebox.h"
+#include "platform/messages.h"
 #include "platform/numberformat.h"
 #include "platform/profile.h"
 #include "platform/winpath.h"
@@ -215,13 +216,10 @@ bool save(QWidget *window, const PageFile &page)
         // Named with its folder: the user has to find the file to mend it,
         // and a missing file is told apart from a missing key.
         const QString paths = GetWindowsDir() + QStringLiteral("\\quorva.ini");
-        const QString why = QFileInfo(winpath::hostPath(paths)).isFile()
-                                ? QStringLiteral("ne donne pas la clé \"Variables\" de la section [Chemins]")
-                                : QStringLiteral("est introuvable");
-        msgbox::information(QStringLiteral("Le dossier des variables n'est pas défini : %1 %2. "
-                                           "Rien n'a été enregistré.")
-                                .arg(paths, why),
-                            title);
+        const messages::Id why = QFileInfo(winpath::hostPath(paths)).isFile() ? messages::VariablesKeyMissing
+                                                                               : messages::PathsFileMissing;
+        msgbox::information(
+            messages::text(why).arg(paths) + QLatin1Char(' ') + messages::text(messages::NothingSaved), title);
         return false;
     }
     const Output out = render(window, page);
@@ -232,7 +230,7 @@ bool save(QWidget *window, const PageFile &page)
     // files are replaced under one lock, or one page's section would be lost.
     atomicfile::FolderLock lock(folder);
     if (!lock.lock(&error)) {
-        msgbox::information(error + QStringLiteral("\r\nRien n'a été enregistré."), title);
+        msgbox::information(error + QStringLiteral("\r\n") + messages::text(messages::NothingSaved), title);
         return false;
     }
     profile::Document ini;
@@ -257,7 +255,7 @@ bool save(QWidget *window, const PageFile &page)
     QStringList leftNew;
     if (!atomicfile::replaceFiles({{iniPath, ini.bytes()}, {lspPath, lsp}}, &error, &leftNew)) {
         if (leftNew.isEmpty())
-            error += QStringLiteral("\r\nRien n'a été enregistré.");
+            error += QStringLiteral("\r\n") + messages::text(messages::NothingSaved);
         msgbox::information(error, title);
         return false;
     }

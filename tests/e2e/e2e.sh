@@ -552,18 +552,33 @@ case_centred() {
     expect_clean_end
 }
 
-# Without any display the program says so in one line and ends in failure.
+# Without any display the program says so in one line, in the user's
+# language (French without any installation), and ends in failure.
 case_no_display() {
     e2e_workdir
     trap e2e_cleanup EXIT
-    local out rc
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" VMetal 2>&1)
-    rc=$?
-    echo "output: $out"
-    [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
-    [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
-    grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
-    grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+    make_installation "$build"
+    local lang start out rc
+    while read -r lang start; do
+        echo "x_lang: $lang"
+        local -a installed=()
+        if [ "$lang" != none ]; then
+            printf '[Var_gene]\r\nx_lang=%s\r\n' "$lang" >"$userdir/var.ini"
+            installed=(WINDIR="$windir")
+        fi
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u WINDIR "${installed[@]}" \
+              timeout 20 "$program" VMetal 2>&1)
+        rc=$?
+        echo "output: $out"
+        [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
+        [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
+        grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
+        grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+        [[ $out == "$start"* ]] || die "the line is not in the language $lang"
+    done <<'EOF'
+none Quorva a besoin d'un affichage
+ENG Quorva needs a display
+EOF
     return 0
 }
 

@@ -1,6 +1,7 @@
 // Replaces files all or nothing, where the platform's own writes leave a file truncated on failure.
 #include "platform/atomicfile.h"
 
+#include "platform/messages.h"
 #include "platform/winpath.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ int injected(Step step, const QString &hostPath)
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Impossible d'écrire %1 : %2").arg(path, reason);
+    return messages::text(messages::CannotWrite).arg(path, reason);
 }
 
 QString reasonOf(int errnum)
@@ -45,7 +46,7 @@ QString reasonOf(int errnum)
 // Why an entry standing where a file is to be written is not written.
 QString notAFile(bool folder)
 {
-    return folder ? QStringLiteral("c'est un dossier") : QStringLiteral("ce n'est pas un fichier ordinaire");
+    return messages::text(folder ? messages::FileIsFolder : messages::FileNotRegular);
 }
 
 QByteArray native(const QString &hostPath)
@@ -224,7 +225,7 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
         p.hostPath = winpath::hostPath(r.path);
         const QFileInfo info(p.hostPath);
         if (isReadOnly(info))
-            return fail(r.path, QStringLiteral("le fichier est en lecture seule"));
+            return fail(r.path, messages::text(messages::FileReadOnly));
         // A FIFO or a device is never opened: reading its old content would
         // wait for a writer that never comes.
         if (info.exists() && !info.isFile())
@@ -286,11 +287,9 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
             QString message = failure(files[i].path, reasonOf(err));
             for (qsizetype j = i - 1; j >= 0; --j) {
                 if (const int back = putBack(previous[j])) {
-                    const QString what = previous[j].existed
-                                             ? QStringLiteral("L'ancien contenu de %1 n'a pas pu être remis")
-                                             : QStringLiteral("%1, qui n'existait pas, n'a pas pu être supprimé");
-                    message += QStringLiteral("\r\n") + what.arg(files[j].path)
-                               + QStringLiteral(" (%1) : ce fichier contient les nouvelles valeurs.").arg(reasonOf(back));
+                    const messages::Id what = previous[j].existed ? messages::OldContentNotPutBack
+                                                                  : messages::NewFileNotRemoved;
+                    message += QStringLiteral("\r\n") + messages::text(what).arg(files[j].path, reasonOf(back));
                     if (leftNew)
                         leftNew->prepend(files[j].path);
                 }
@@ -366,9 +365,7 @@ bool FolderLock::lock(QString *error)
             ::close(fd);
             if (err != EWOULDBLOCK && err != EINTR)
                 return true;  // a file system without locks: the save goes on as without a lock file
-            return refuse(QStringLiteral("Impossible d'écrire dans %1 : un autre enregistrement y est en "
-                                         "cours (%2).")
-                              .arg(m_folder, QLatin1String(LockFileName)));
+            return refuse(messages::text(messages::SaveInProgress).arg(m_folder, QLatin1String(LockFileName)));
         }
         // The owner before us removes the lock file at its end: a file we
         // opened before that is no longer the lock file, and locking it

@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/atomicfile.h"
 #include "platform/messagebox.h"
+#include "platform/messages.h"
 #include "platform/numberformat.h"
 #include "platform/profile.h"
 #include "platform/winpath.h"
@@ -215,13 +216,10 @@ bool save(QWidget *window, const PageFile &page)
         // Named with its folder: the user has to find the file to mend it,
         // and a missing file is told apart from a missing key.
         const QString paths = GetWindowsDir() + QStringLiteral("\\quorva.ini");
-        const QString why = QFileInfo(winpath::hostPath(paths)).isFile()
-                                ? QStringLiteral("ne donne pas la clé \"Variables\" de la section [Chemins]")
-                                : QStringLiteral("est introuvable");
-        msgbox::information(QStringLiteral("Le dossier des variables n'est pas défini : %1 %2. "
-                                           "Rien n'a été enregistré.")
-                                .arg(paths, why),
-                            title);
+        const messages::Id why = QFileInfo(winpath::hostPath(paths)).isFile() ? messages::VariablesKeyMissing
+                                                                               : messages::PathsFileMissing;
+        msgbox::information(
+            messages::text(why).arg(paths) + QLatin1Char(' ') + messages::text(messages::NothingSaved), title);
         return false;
     }
     const Output out = render(window, page);
@@ -239,7 +237,7 @@ bool save(QWidget *window, const PageFile &page)
         msgbox::information(message, title);
         return false;
     };
-    const QString nothingSaved = QStringLiteral("\r\nRien n'a été enregistré.");
+    const QString nothingSaved = QStringLiteral("\r\n") + messages::text(messages::NothingSaved);
     if (!lock.lock(&error))
         return refuse(error + nothingSaved);
     QStringList saved{QString::fromUtf8(page.fileName)};

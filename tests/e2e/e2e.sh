@@ -6,10 +6,10 @@
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
 #         ripa_after_user_change | language_kept_on_return
-#         hand_edited_ini | copied_over | fifo_ini
+#         hand_edited_ini | copied_over | fifo_ini | lock_in_the_way
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
-#         enter_default_button | option_groups
+#         enter_default_button | option_groups | message_in_user_language
 #         tab_keys | option_keys | message_box_keys
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
@@ -445,6 +445,26 @@ case_fifo_ini() {
     [ "$(user_files)" = var.ini ] || die "unexpected files: $(user_files)"
 }
 
+# A folder in the place of the save's lock file: OK says so and stays, as
+# for any file it cannot write, however often it is pressed; once the folder
+# is gone, OK saves.
+case_lock_in_the_way() {
+    start_case
+    page_row VGene
+    mkdir "$userdir/quorva-save.lock"
+    start_program "$program" VGene
+    local page
+    page=$(wait_page FRA) || exit $?
+    expect_ok_refused "$page" "$screens/FRA/VGene-lock-message.png"
+    expect_ok_refused "$page" "$screens/FRA/VGene-lock-message.png"
+    [ -d "$userdir/quorva-save.lock" ] || die "the folder in the lock's place is gone"
+    [ "$(user_files)" = quorva-save.lock ] || die "unexpected files: $(user_files)"
+    rmdir "$userdir/quorva-save.lock"
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+}
+
 # --- window manager -------------------------------------------------------
 
 # Saves the pixels of the control at X,Y,W,H twips of window $1 (client area
@@ -553,18 +573,33 @@ case_centred() {
     expect_clean_end
 }
 
-# Without any display the program says so in one line and ends in failure.
+# Without any display the program says so in one line, in the user's
+# language (French without any installation), and ends in failure.
 case_no_display() {
     e2e_workdir
     trap e2e_cleanup EXIT
-    local out rc
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" VMetal 2>&1)
-    rc=$?
-    echo "output: $out"
-    [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
-    [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
-    grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
-    grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+    make_installation "$build"
+    local lang start out rc
+    while read -r lang start; do
+        echo "x_lang: $lang"
+        local -a installed=()
+        if [ "$lang" != none ]; then
+            printf '[Var_gene]\r\nx_lang=%s\r\n' "$lang" >"$userdir/var.ini"
+            installed=(WINDIR="$windir")
+        fi
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u WINDIR "${installed[@]}" \
+              timeout 20 "$program" VMetal 2>&1)
+        rc=$?
+        echo "output: $out"
+        [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
+        [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
+        grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
+        grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+        [[ $out == "$start"* ]] || die "the line is not in the language $lang"
+    done <<'EOF'
+none Quorva a besoin d'un affichage
+ENG Quorva needs a display
+EOF
     return 0
 }
 
@@ -883,6 +918,50 @@ case_option_groups() {
     expect_clean_end
     expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
     tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
+}
+
+# What Ctrl+C on message box $1 puts on the clipboard.
+copied_message() {
+    local box=$1 text="" end=$(( $(now_ms) + 5000 ))
+    command -v xclip >/dev/null || die "xclip is missing: run scripts/deps.sh"
+    press_keys "$box" ctrl+c
+    while [ -z "$text" ] && [ "$(now_ms)" -lt "$end" ]; do
+        sleep 0.1
+        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    done
+    printf '%s' "$text"
+}
+
+# The sentences the program adds to the catalogue's follow the user's
+# language: under ENG, "Ajouter" of the precast page's comment list refuses
+# an entry holding ";" in English, as Ctrl+C on the box shows.
+case_message_in_user_language() {
+    start_case
+    page_row VPrefa
+    printf '[Var_gene]\r\nx_lang=ENG\r\n' >"$userdir/var.ini"
+    start_program "$program" VPrefa
+    local page box copied rule=---------------------------
+    page=$(wait_page ENG) || exit $?
+    focus_window "$page"
+    click_top_tab "$page" 3 4   # "Pastille"
+    # LstModif1's edit field and its "Ajouter", in Frame3 at 120,540.
+    click_twips "$page" 240 810 1000 315 "$p_w"
+    xdotool key --delay 60 ctrl+a a semicolon b
+    click_twips "$page" 2520 780 975 375 "$p_w"
+    box=$(wait_message "$page" "for an entry holding \";\"") || exit 1
+    copied=$(copied_message "$box")
+    echo "copied: $copied"
+    [ "$copied" = "$rule
+Armature préfabriquée
+$rule
+An entry cannot contain \";\": this character separates the entries of the list when it is saved. The entry was not added.
+$rule
+OK   
+$rule" ] || die "the refusal is not the English message"
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the message did not close on Enter"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
 }
 
 # --- keys of a Windows dialog ----------------------------------------------

@@ -467,7 +467,7 @@ case_lock_in_the_way() {
     rmdir "$userdir/quorva-save.lock"
     click_page_button "$page" "$p_ok"
     expect_clean_end
-    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+    expect_same "$(page_data defaults.lsp)" "$userdir/$p_lsp"
 }
 
 # --- window manager -------------------------------------------------------
@@ -1002,21 +1002,21 @@ click_current_tab() {
     IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
     xdotool mousemove --window "$id" $(( (2 * (tab % cols) + 1) * tab_w * WIDTH / (2 * cols * p_w) )) \
         $(( 540 * WIDTH / p_w )) click 1
-    sleep 0.1
+    wait_focus "$id"
 }
 
 # The pixels of the page area of window $1's tab control, below its tab
-# rows, into $2: they tell the tabs apart whatever control has the focus.
+# rows, into the PPM $2 once they have settled, unlike the image $3 when
+# given: they tell the tabs apart whatever control has the focus. Returns 1
+# when they do not settle so.
 shoot_tab_page() {
-    local id=$1 file=$2 x y w h
+    local id=$1 file=$2 unlike=${3:-} x y w h
     IFS=, read -r x y w h <<<"$p_tabrect"
     window_size "$id" || die "window $id is gone"
     xdotool mousemove 0 0   # no control under the pointer
-    sleep 0.3
     local px=$(( x * WIDTH / p_w + 4 )) py=$(( (y + 900) * WIDTH / p_w ))
     local pw=$(( w * WIDTH / p_w - 8 )) ph=$(( (h - 900) * WIDTH / p_w - 4 ))
-    import -window "$(printf '0x%x' "$id")" -crop "${pw}x${ph}+${px}+${py}" +repage "rgb:$file" \
-        2>>"$work/import.log" || die "import failed for $file"
+    settled_shot "$id" "$file" "$unlike" "${pw}x${ph}+${px}+${py}"
 }
 
 # The page area of every tab of page window $1, the tabs gone through with
@@ -1024,24 +1024,34 @@ shoot_tab_page() {
 shoot_tab_references() {
     local id=$1 i j
     click_current_tab "$id" 0
-    for ((i = 0; i < p_tabs; i++)); do
-        [ "$i" -gt 0 ] && xdotool key Right
-        shoot_tab_page "$id" "$work/tab-$i.rgb"
-        for ((j = 0; j < i; j++)); do
-            cmp -s "$work/tab-$i.rgb" "$work/tab-$j.rgb" && die "tabs $j and $i of $p_word look the same"
+    shoot_tab_page "$id" "$work/tab-0.ppm" || die "the page area of $p_word was not drawn"
+    for ((i = 1; i < p_tabs; i++)); do
+        xdotool key Right
+        shoot_tab_page "$id" "$work/tab-$i.ppm" "$work/tab-$((i - 1)).ppm" ||
+            die "tabs $((i - 1)) and $i of $p_word look the same"
+        for ((j = 0; j < i - 1; j++)); do
+            cmp -s "$work/tab-$i.ppm" "$work/tab-$j.ppm" && die "tabs $j and $i of $p_word look the same"
         done
     done
     for ((i = 1; i < p_tabs; i++)); do xdotool key Left; done
 }
 
 # The current tab of page window $1: the tab whose page area it shows, or -1.
+# With a tab number $2 (keys that leave that tab were sent), once it shows
+# another of the tabs, or what it shows after the bound.
 current_tab() {
-    local i
-    shoot_tab_page "$1" "$work/tab-now.rgb"
-    for ((i = 0; i < p_tabs; i++)); do
-        cmp -s "$work/tab-now.rgb" "$work/tab-$i.rgb" && { echo "$i"; return; }
+    local id=$1 from=${2:-} i got end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    while :; do
+        shoot_tab_page "$id" "$work/tab-now.ppm" || die "the page area of $p_word did not settle"
+        got=-1
+        for ((i = 0; i < p_tabs; i++)); do
+            cmp -s "$work/tab-now.ppm" "$work/tab-$i.ppm" && { got=$i; break; }
+        done
+        if [ -z "$from" ] || { [ "$got" != "$from" ] && [ "$got" != -1 ]; } || [ "$(now_ms)" -ge "$end" ]; then
+            echo "$got"
+            return
+        fi
     done
-    echo -1
 }
 
 # Gives a control of page window $1 the focus, tab $2 being current: "header"
@@ -1056,7 +1066,8 @@ place_focus() {
         @*) how=${how#@}
             [[ $how == @* ]] && { how=${how#@}; n=2; }
             IFS=, read -r x y w h <<<"$how"
-            for ((; n > 0; n--)); do click_twips "$id" "$x" "$y" "$w" "$h" "$p_w"; sleep 0.3; done ;;
+            for ((; n > 0; n--)); do click_twips "$id" "$x" "$y" "$w" "$h" "$p_w"; done
+            wait_focus "$id" ;;
         *) die "no way to place the focus: $how" ;;
     esac
 }
@@ -1107,7 +1118,7 @@ case_tab_keys() {
         fi
         place_focus "$page" "$current" "$how"
         xdotool key --delay 60 ${keys//,/ }
-        got=$(current_tab "$page")
+        if [ "$tab" != "$current" ]; then got=$(current_tab "$page" "$current"); else got=$(current_tab "$page"); fi
         echo "$word, tab $current, focus on ${what//_/ }: $keys gives tab $got"
         [ "$got" = "$tab" ] || die "$keys on tab $current of $word (${what//_/ }) gave tab $got, not $tab"
         current=$tab
@@ -1193,7 +1204,11 @@ OK_(validation_message)             alt+F4   closes
 expect_box_keys() {
     local what=$1 box=$2 keys=$3 result=$4 got
     press_keys "$box" "$keys"
-    sleep 0.5
+    if [ "$result" = closes ]; then
+        wait_window_gone "$box"
+    else
+        sleep 0.5   # time for a close that should not come
+    fi
     program_running || die "the program ended on $keys in the ${what//_/ } box"
     if window_shown "$box"; then got=stays; else got=closes; fi
     echo "${what//_/ } box: $keys, the box $got"
@@ -1208,7 +1223,6 @@ case_message_box_keys() {
     mv "$langdir/QuorvaMsg_FRA.txt" "$work/QuorvaMsg_FRA.txt"
     start_program "$program"
     box=$(wait_window MainModule) || die "no catalogue failure box"
-    sleep 0.3
     while read -r what keys result; do
         expect_box_keys "$what" "$box" "$keys" "$result"
     done < <(grep '^Yes' <<<"$message_box_rows")
@@ -1226,7 +1240,6 @@ case_message_box_keys() {
     while read -r what keys result; do
         xdotool key Tab
         box=$(wait_message "$page" "for a box that holds no number") || exit 1
-        sleep 0.3
         expect_box_keys "$what" "$box" "$keys" "$result"
         [ "$(visible_windows | wc -l)" -eq 1 ] || die "another window came after the validation message"
         focus_window "$page"

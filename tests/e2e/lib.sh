@@ -296,10 +296,12 @@ press_keys() {
 
 same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
-# Saves window $1, or the part GEOMETRY (WxH+X+Y pixels) of it, as the PNG
-# FILE once its pixels have settled: unchanged for E2E_SETTLE_MS, and unlike
-# the PNG UNLIKE when one is given (after a key or a click that changes
-# them). Returns 1 when they have not after the window bound.
+# Saves window $1, or the part GEOMETRY (WxH+X+Y pixels) of it, as the
+# image FILE once its pixels have settled: unchanged for E2E_SETTLE_MS, and
+# unlike the image UNLIKE when one is given (after a key or a click that
+# changes them). Returns 1 when they have not after the window bound. FILE
+# is a PNG, or a PPM (FILE.ppm) when the same pixels must give the same
+# bytes.
 # Usage: settled_shot ID FILE [UNLIKE [GEOMETRY]]
 settled_shot() {
     local id=$1 file=$2 unlike=${3:-} geometry=${4:-}
@@ -316,7 +318,10 @@ settled_shot() {
             since=""
         elif [ -n "$since" ] && cmp -s "$shot" "$last"; then
             if [ $(( $(now_ms) - since )) -ge "$E2E_SETTLE_MS" ]; then
-                convert "$shot" "$file" || die "convert failed for $file"
+                case $file in
+                    *.ppm) mv "$shot" "$file" ;;
+                    *) convert "$shot" "$file" || die "convert failed for $file" ;;
+                esac
                 return 0
             fi
         else

@@ -21,8 +21,8 @@ struct RuleDefault {
     constexpr RuleDefault() = default;
     // Not explicit, so that a row of a rule table writes its default as it
     // reads: {"Text4", Rule::Number, "2"}, {"Val7", Real, 1.5}.
-    constexpr RuleDefault(const char *t) : text(t) {}
-    constexpr RuleDefault(double r) : real(r) {}
+    constexpr RuleDefault(const char *t) : text(t) {}  // NOLINT(google-explicit-constructor)
+    constexpr RuleDefault(double r) : real(r) {}       // NOLINT(google-explicit-constructor)
     QString value() const;
 };
 

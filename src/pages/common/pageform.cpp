@@ -39,12 +39,10 @@ void PageForm::captionTabbedLoad(TabDialog *tabs, const TabbedCaptions &captions
                                  std::function<void()> onTabClick)
 {
     applyCaptions(this, captions.load);
-    for (std::size_t tab = 0; tab < captions.titles.size(); ++tab) {
-        tabs->setTab(int(tab));
-        tabs->setCaption(GetLegends(captions.titles[tab]));
-    }
+    titleTabs(tabs, captions.titles);
     tabs->setTab(0);
-    connect(tabs, &TabDialog::Click, this, std::move(onTabClick));
+    if (onTabClick)
+        connect(tabs, &TabDialog::Click, this, std::move(onTabClick));
     captionTab(this, 0, captions.perTab);
 }
 

@@ -46,7 +46,8 @@ protected:
 
     // The load rows, every tab's title (each tab current in turn), then tab
     // 0 current with its captions. The tab change calls `onTabClick` from
-    // then on, not while the titles are set.
+    // then on, not while the titles are set; a window that connected its tab
+    // change itself passes none.
     void captionTabbedLoad(TabDialog *tabs, const TabbedCaptions &captions,
                            std::function<void()> onTabClick);
 

@@ -41,7 +41,3 @@ std::span<const fieldrules::RuleBinding> generalRuleBindings();
 // The OK of the general window: writes VAR_GENE.LSP and section Var_Gene,
 // then ends the program; on failure the window stays with what was typed.
 bool SaveVarGene(QWidget *window);
-
-// Registers the pictures of the window (the level-symbol parts and the
-// button pictures); called by the window, harmless to call again.
-void registerGeneralPictures();

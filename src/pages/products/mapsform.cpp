@@ -11,6 +11,7 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 #include "shell/shellpictures.h"
 
 #include <QAbstractButton>
@@ -91,10 +92,10 @@ const ControlRow kControls[] = {
     {Ctl::Button, "cmdOK", nullptr, "OK", 2760, 2880, 975, 375, Default},
 };
 
-// The boxes in the focus order that follows Annuler.
-const char *const kFocusOrder[] = {
-    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-    "Text12", "Command1", "cmdAbout", "cmdOK",
+// Annuler, then the boxes and the buttons, then the tab control.
+const char *const kTabOrder[] = {
+    "CmdCancel", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
+    "Text11", "Text12", "Command1", "cmdAbout", "cmdOK", "SSTab1",
 };
 
 using K = SketchRow::Kind;
@@ -184,7 +185,7 @@ const char *const kPickerOrder[] = {"xm_typ_fl", "xm_typ_ac"};
 
 CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
 {
-    mapspictures::registerAll();
+    pictures::registerOnce(mapspictures::registerAll);
     setWindowTitle(QStringLiteral("Maps"));
     shellpictures::setWindowIcon(this, shellpictures::MapsIcon);
     // A sizable window with minimise and maximise boxes, unlike the other
@@ -196,13 +197,7 @@ CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
     buildSketch(this, kSketches);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
 
-    QWidget *previous = control(QStringLiteral("CmdCancel"));
-    for (const char *name : kFocusOrder) {
-        QWidget *next = control(QString::fromLatin1(name));
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
-    QWidget::setTabOrder(previous, m_tabs);
+    chainTabOrder(this, kTabOrder);
 
     addPicker("xm_typ_fl", kArrowPicker);
     addPicker("xm_typ_ac", kAttachPicker);

@@ -16,6 +16,7 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 
 #include <vector>
 
@@ -185,7 +186,7 @@ const char *const kPickerOrder[] = {"choi_mod_num_f", "xf_typ_fl", "xf_typ_ra"};
 
 CPrefaForm::CPrefaForm() : PageForm(QStringLiteral("CPrefaForm"))
 {
-    prefapictures::registerAll();
+    pictures::registerOnce(prefapictures::registerAll);
     setWindowTitle(QStringLiteral("Armature préfabriquée"));
     setClientSizeTwips(4920, 3255);
     buildControls(this, kControls);

@@ -13,6 +13,7 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ const char *const kListOrder[] = {"lst_comm_r"};
 
 CRipaForm::CRipaForm() : PageForm(QStringLiteral("CRipaForm"))
 {
-    ripapictures::registerAll();
+    pictures::registerOnce(ripapictures::registerAll);
     setWindowTitle(QStringLiteral("De-Dudo"));
     setClientSizeTwips(4905, 3240);
     buildControls(this, kControls);

@@ -4,6 +4,7 @@
 #include "pages/common/fieldrules.h"
 #include "pages/common/pageform.h"
 #include "pages/common/symbolpicker.h"
+#include "pages/common/symbolpictures.h"
 #include "pages/products/vartreil.h"
 #include "platform/tabdialog.h"
 #include "shell/captionfit.h"
@@ -150,14 +151,7 @@ void numberBubble(QPainter &p, bool upright, const QColor &ink)
     p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(octagon);
-    p.save();
-    p.translate(10.5, 10.5);
-    if (!upright)
-        p.rotate(-90);
-    p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPolyline(QPolygonF({QPointF(-2.5, -2.5), QPointF(0.5, -5), QPointF(0.5, 4.5)}));
-    p.drawLine(QPointF(-2.5, 4.5), QPointF(3.5, 4.5));
-    p.restore();
+    symbolpictures::drawBubbleDigit(p, upright, ink);
 }
 
 // `offered`: the picture offered for clicking, embossed.
@@ -167,14 +161,9 @@ void paintBubble(QPainter &p, const QRectF &r, bool upright, bool offered)
                                 [upright](QPainter &p, const QColor &ink) { numberBubble(p, upright, ink); });
 }
 
-} // namespace
-
+// The four orientation pictures.
 void registerTreillisPictures()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (bool upright : {false, true}) {
         const QString base = upright ? QStringLiteral("treil.numberUpright") : QStringLiteral("treil.numberTurned");
         pictures::registerPicture(base, [upright](QPainter &p, const QRectF &r) { paintBubble(p, r, upright, false); });
@@ -183,9 +172,11 @@ void registerTreillisPictures()
     }
 }
 
+} // namespace
+
 CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
 {
-    registerTreillisPictures();
+    pictures::registerOnce(registerTreillisPictures);
     setWindowTitle(QStringLiteral("Treillis"));
     shellpictures::setWindowIcon(this, shellpictures::TreillisIcon);
     setClientSizeTwips(4560, 3105);
@@ -193,13 +184,7 @@ CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
 
     // The tab control moves with its headers, which follow it in the chain.
-    QWidget *previous = nullptr;
-    for (const char *name : kTabOrder) {
-        QWidget *w = control(QString::fromLatin1(name));
-        if (previous && w)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    chainTabOrder(this, kTabOrder);
     // The chain is a ring; the window opens on its first control.
     control(QString::fromLatin1(kTabOrder[0]))->setFocus(Qt::OtherFocusReason);
 

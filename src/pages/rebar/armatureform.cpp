@@ -8,7 +8,7 @@
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
 #include "pages/common/wrapcaptions.h"
-#include "pages/rebar/armpictures.h"
+#include "pages/common/symbolpictures.h"
 #include "pages/rebar/savevararm.h"
 #include "pages/rebar/vararm.h"
 #include "platform/messagebox.h"
@@ -17,6 +17,7 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -470,7 +471,7 @@ int boxNumber(const settings::SettingRow &row)
 
 CArmatureForm::CArmatureForm() : PageForm(QStringLiteral("CArmatureForm"))
 {
-    armpictures::registerAll();
+    pictures::registerOnce(symbolpictures::registerAll);
     setWindowTitle(QStringLiteral("Armature"));
     setClientSizeTwips(7320, 4560);
     buildControls(this, kControls);

@@ -86,6 +86,11 @@ class VarGeneTest : public QObject {
     }
 
 private slots:
+    // The window of these tests holds only the controls that they check: the
+    // table's other rows name controls it does not have.
+    void initTestCase() { setTableErrorHandler([](const QString &) {}); }
+    void cleanupTestCase() { setTableErrorHandler(nullptr); }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();

@@ -1,4 +1,5 @@
 // The Quorva settings editor: started by the add-on with one page word.
+#include "app/program.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -44,7 +45,8 @@ int main(int argc, char *argv[])
     // a page that replaces the menu leaves no window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
     setupApplicationLook();
-    registerForms();
-    Main(argumentText);
+    const Program &program = app::program();
+    registerForms(program);
+    Main(argumentText, program);
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/program.h"
 #include "testsupport.h"
 
 #include "platform/commondialog.h"
@@ -41,7 +42,7 @@ class TestShellWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        registerForms();
+        registerForms(app::program());
         Legends.clear();
         for (int n = 1; n <= 2000; ++n)
             Legends.append(Legend{QStringLiteral("0000"), QStringLiteral("E%1").arg(n)});

@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "installation.h"
 
 #include "platform/tabdialog.h"
@@ -69,7 +70,7 @@ Installation::Installation(const Page &page, const InstallationOptions &options)
     qputenv("WINDIR", windowsPath(r + QStringLiteral("/Windows")).toLocal8Bit());
 
     forms::resetForTests();
-    registerForms();
+    registerForms(app::program());
     ReadPathSettings();
     x_lang = QStringLiteral("FRA");
     LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));

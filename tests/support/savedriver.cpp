@@ -3,6 +3,7 @@
 // lines from its standard input and, for each, types the line into the box
 // of the page, started as the program starts it, and presses OK; then it
 // answers "ok", or "failed: " and the message shown.
+#include "app/program.h"
 #include "platform/messagebox.h"
 #include "platform/textbox.h"
 #include "shell/forms.h"
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
     }
     const QString word = QString::fromLocal8Bit(argv[1]);
     const QString box = QString::fromLocal8Bit(argv[2]);
-    registerForms();
+    registerForms(app::program());
     QString shown;
     msgbox::setHandler([&shown](const msgbox::Request &request) {
         shown += request.text;
@@ -40,9 +41,9 @@ int main(int argc, char *argv[])
         forms::resetForTests();
         ended = false;
         shown.clear();
-        Main(word);
+        Main(word, app::program());
         QCoreApplication::processEvents();
-        QWidget *window = forms::loaded(formForArgument(word));
+        QWidget *window = forms::loaded(formForArgument(word, app::program()));
         auto *edit = window ? window->findChild<TextBox *>(box) : nullptr;
         auto *ok = window ? window->findChild<QAbstractButton *>(QStringLiteral("cmdOK")) : nullptr;
         if (!std::getline(std::cin, line))

@@ -58,19 +58,6 @@ const SettingRow *find(std::span<const SettingRow> rows, const QString &key)
     return nullptr;
 }
 
-std::vector<SettingRow> rowsOf(std::span<const SettingRow> rows, std::span<const char *const> keys)
-{
-    std::vector<SettingRow> out;
-    out.reserve(keys.size());
-    for (const char *key : keys) {
-        const SettingRow *row = find(rows, QString::fromLatin1(key));
-        Q_ASSERT_X(row, "settings::rowsOf", key);
-        if (row)
-            out.push_back(*row);
-    }
-    return out;
-}
-
 const Choice *matchChoice(const SettingRow &row, const QString &value)
 {
     for (const Choice &c : row.choices) {

@@ -281,7 +281,7 @@ const ClickRow<CGeneralForm> kClicks[] = {
 
 } // namespace
 
-CGeneralForm::CGeneralForm(QWidget *parent) : PageForm(QStringLiteral("CGeneralForm"), parent)
+CGeneralForm::CGeneralForm(QWidget *parent) : PageForm(generalPage, parent)
 {
     pictures::registerOnce(registerGeneralPictures);
     setWindowTitle(QStringLiteral("Général"));
@@ -315,7 +315,7 @@ CGeneralForm::CGeneralForm(QWidget *parent) : PageForm(QStringLiteral("CGeneralF
     // Command8 and Command9 have no action: Enter presses Command9 and so
     // does nothing.
 
-    fieldrules::bind(this, generalRuleBindings());
+    bindRules();
 }
 
 TabDialog *CGeneralForm::SSTab1() const
@@ -328,7 +328,7 @@ void CGeneralForm::Form_Load()
     // The tab change is connected since the window was built: each tab is
     // captioned as the load titles it.
     captionTabbedLoad(SSTab1(), kCaptions, nullptr);
-    settings::fillControls(this, generalSettings(), VarGene);
+    fillControls(loadSection());
     fitButtonCaptions(this);
 }
 
@@ -354,8 +354,7 @@ void CGeneralForm::ApplyLanguage(int index)
 
 void CGeneralForm::Command7_Click() { returnToMenu(); }
 void CGeneralForm::cmdAbout_Click() { showAbout(); }
-// SaveVarGene ends the program once both files are written.
-void CGeneralForm::cmdOK_Click() { SaveVarGene(this); }
+void CGeneralForm::cmdOK_Click() { ok(); }
 void CGeneralForm::CmdCancel_Click() { cancel(); }
 
 namespace {

@@ -5,7 +5,6 @@
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
 #include "pages/products/mapspictures.h"
-#include "pages/products/savevarmaps.h"
 #include "pages/products/varmaps.h"
 #include "platform/tabdialog.h"
 #include "shell/catalogue.h"
@@ -15,7 +14,6 @@
 #include "shell/shellpictures.h"
 
 #include <QAbstractButton>
-#include <vector>
 
 namespace {
 
@@ -174,16 +172,9 @@ const ClickRow<CMapsForm> kClicks[] = {
     {"cmdOK", &CMapsForm::cmdOK_Click},
 };
 
-// The boxes in the order the load fills them.
-const char *const kFillOrder[] = {
-    "ep_poly_maps", "maps_color_barre", "maps_tl_sup", "maps_color_champ", "maps_color_recou", "xm_ep_bfl",
-    "xm_la_fl", "xm_la_bfl", "xm_lg_fl", "xm_color_fl", "xm_la_ac", "xm_color_ac",
-};
-const char *const kPickerOrder[] = {"xm_typ_fl", "xm_typ_ac"};
-
 } // namespace
 
-CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
+CMapsForm::CMapsForm() : PageForm(mapsPage)
 {
     pictures::registerOnce(mapspictures::registerAll);
     setWindowTitle(QStringLiteral("Maps"));
@@ -208,12 +199,8 @@ void CMapsForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    loadProductSection(LoadVarMaps);
-
-    settings::fillControls(this, settings::rowsOf(mapsSettings(), kFillOrder), VarMaps);
-    applyPickers(kPickerOrder, VarMaps);
-
-    BindMapsRules(this);
+    fillControls(loadSection());
+    bindRules();
 }
 
 void CMapsForm::SSTab1_Click()
@@ -239,4 +226,4 @@ void CMapsForm::SelectAttachType(int k)
 void CMapsForm::Command1_Click() { returnToMenu(); }
 void CMapsForm::cmdAbout_Click() { showAbout(); }
 void CMapsForm::CmdCancel_Click() { cancel(); }
-void CMapsForm::cmdOK_Click() { ok(SaveVarMaps); }
+void CMapsForm::cmdOK_Click() { ok(); }

@@ -78,7 +78,7 @@ const ClickRow<CMetalForm> kClicks[] = {
 
 } // namespace
 
-CMetalForm::CMetalForm() : PageForm(QStringLiteral("CMetalForm"))
+CMetalForm::CMetalForm() : PageForm(metalPage)
 {
     // The title is the same in every language: the catalogue never sets it.
     setWindowTitle(QStringLiteral("Métal"));
@@ -102,10 +102,9 @@ void CMetalForm::Form_Load()
         label->adjustSize();
     }
 
-    loadProductSection(LoadVarMetal);
-    settings::fillControls(this, metalSettings(), VarMetal);
+    fillControls(loadSection());
     showLayerBoxes();
-    fieldrules::bind(this, metalRuleBindings());
+    bindRules();
 }
 
 void CMetalForm::showLayerBoxes()
@@ -122,6 +121,5 @@ void CMetalForm::Check1_Click()
 
 void CMetalForm::Command1_Click() { returnToMenu(); }
 void CMetalForm::cmdAbout_Click() { showAbout(); }
-// SaveVarMetal ends the program once both files are written.
-void CMetalForm::cmdOK_Click() { SaveVarMetal(this); }
+void CMetalForm::cmdOK_Click() { ok(); }
 void CMetalForm::CmdCancel_Click() { cancel(); }

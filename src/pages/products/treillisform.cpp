@@ -125,12 +125,6 @@ const PickerTable kOrientationPicker = {
     "Image2",
 };
 
-const fieldrules::RuleBinding kRules[] = {
-    {"Text1", fieldrules::Rule::PointReal, "30"},
-    {"Text2", fieldrules::Rule::PointReal, "50"},
-    {"Text3", fieldrules::Rule::PointReal, "1"},
-};
-
 const ClickRow<CTreillisForm> kClicks[] = {
     {"Command1", &CTreillisForm::Command1_Click},
     {"cmdAbout", &CTreillisForm::cmdAbout_Click},
@@ -174,7 +168,7 @@ void registerTreillisPictures()
 
 } // namespace
 
-CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
+CTreillisForm::CTreillisForm() : PageForm(treilPage)
 {
     pictures::registerOnce(registerTreillisPictures);
     setWindowTitle(QStringLiteral("Treillis"));
@@ -198,12 +192,10 @@ void CTreillisForm::Form_Load()
     // Four titles share the width: a long one would be cut.
     fitTabCaptions(m_tabs);
 
-    loadProductSection(LoadVarTreil);
+    const settings::Values &values = loadSection();
     m_tabs->setTab(0);
-
-    settings::fillControls(this, treilSettings(), VarTreil);
-    orientation()->applyStored(VarTreil.value(QStringLiteral("choi_mod_tnum")));
-    fieldrules::bind(this, kRules);
+    fillControls(values);
+    bindRules();
 }
 
 void CTreillisForm::SSTab1_Click()
@@ -218,5 +210,5 @@ void CTreillisForm::CaptionCurrentTab()
 
 void CTreillisForm::Command1_Click() { returnToMenu(); }
 void CTreillisForm::cmdAbout_Click() { showAbout(); }
-void CTreillisForm::cmdOK_Click() { ok(SaveVarTreil); }
+void CTreillisForm::cmdOK_Click() { ok(); }
 void CTreillisForm::CmdCancel_Click() { cancel(); }

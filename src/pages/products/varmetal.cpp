@@ -1,6 +1,6 @@
 #include "pages/products/varmetal.h"
 
-#include "pages/common/pageform.h"
+#include "pages/products/metalform.h"
 
 using namespace settings;
 using fieldrules::Rule;
@@ -72,27 +72,14 @@ const RuleBinding kRules[] = {
 
 } // namespace
 
-std::span<const settings::SettingRow> metalSettings()
-{
-    return kMetal;
-}
-
-void LoadVarMetal()
-{
-    VarMetal = loadSection(QStringLiteral("Var_metal"), kMetal);
-}
-
-lisp::PageFile metalPageFile()
-{
-    return {"Var_Metal", "VAR_MET.LSP", kMetal, kLines};
-}
-
-std::span<const fieldrules::RuleBinding> metalRuleBindings()
-{
-    return kRules;
-}
-
-bool SaveVarMetal(QWidget *window)
-{
-    return saveThenEnd(window, metalPageFile());
-}
+constinit const PageDefinition metalPage = {
+    "VMetal",
+    "CMetalForm",
+    &forms::create<CMetalForm>,
+    "Var_metal",
+    {"Var_Metal", "VAR_MET.LSP", kMetal, kLines},
+    kRules,
+    {},
+    SectionLoad::WindowLoadAfterPaths,
+    &VarMetal,
+};

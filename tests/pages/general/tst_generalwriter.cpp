@@ -1,6 +1,7 @@
 // OK of the general window: VAR_GENE.LSP and section Var_Gene of var.ini as
 // the add-on reads them, written whole or not at all, with numbers AutoLISP
 // can read and strings it cannot be fooled by.
+#include "app/program.h"
 #include "generalinstall.h"
 
 #include "platform/ansi.h"
@@ -35,7 +36,7 @@ class TstGeneralWriter : public QObject {
 private slots:
     void initTestCase()
     {
-        registerForms();
+        registerForms(app::program());
     }
 
     void init()
@@ -51,7 +52,7 @@ private slots:
 
     void theGeneralWordAndTheMenuOpenTheGeneralWindow()
     {
-        QCOMPARE(formForArgument(QStringLiteral("VGene")), QStringLiteral("CGeneralForm"));
+        QCOMPARE(formForArgument(QStringLiteral("VGene"), app::program()), QStringLiteral("CGeneralForm"));
         QVERIFY(forms::isRegistered(QStringLiteral("CGeneralForm")));
     }
 

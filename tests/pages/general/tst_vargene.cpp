@@ -120,7 +120,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         LoadVarGene();
-        const auto rows = generalSettings();
+        const auto rows = generalPage.file.settings;
         QCOMPARE(rows.size(), std::size(kDefaults));
         QCOMPARE(VarGene.size(), qsizetype(std::size(kDefaults)));
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -221,7 +221,7 @@ private slots:
         LoadVarGene();
         QWidget window;
         buildControls(&window, kControls);
-        settings::fillControls(&window, generalSettings(), VarGene);
+        settings::fillControls(&window, generalPage.file.settings, VarGene);
         QWidget *w = findControl(&window, control);
         QVERIFY(w);
         if (auto *o = qobject_cast<QRadioButton *>(w)) {
@@ -269,7 +269,7 @@ private slots:
         LoadVarGene();
         QWidget window;
         buildControls(&window, kControls);
-        settings::fillControls(&window, generalSettings(), VarGene);
+        settings::fillControls(&window, generalPage.file.settings, VarGene);
         const Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
         QCOMPARE(qobject_cast<QCheckBox *>(findControl(&window, QStringLiteral("Check3")))->checkState(),
                  states[state]);
@@ -283,7 +283,7 @@ private slots:
         LoadVarGene();
         QWidget window;
         buildControls(&window, kControls);
-        settings::fillControls(&window, generalSettings(), VarGene);
+        settings::fillControls(&window, generalPage.file.settings, VarGene);
         QCOMPARE(findControl(&window, QStringLiteral("Val6"))->property("text").toString(), QStringLiteral("0,7"));
     }
 };

@@ -5,7 +5,7 @@
 
 #include "pages/common/lispwriter.h"
 #include "pages/common/symbolpicker.h"
-#include "pages/products/savevarprefa.h"
+#include "pages/products/varprefa.h"
 #include "platform/textbox.h"
 
 #include <QAbstractButton>
@@ -86,7 +86,7 @@ private slots:
         auto *list = control<QComboBox>(window, "LstModif1");
         list->clear();
         list->addItem(QString());
-        const lisp::Output out = lisp::render(window, prefaPageFile());
+        const lisp::Output out = lisp::render(window, prefaPage.file);
         QCOMPARE(out.lines.last(), QStringLiteral("(setq lst_comm_f (list \"\" ))"));
         QCOMPARE(out.writes.last(), qMakePair(QStringLiteral("lst_comm_f"), QString()));
         click(window, "cmdOK");

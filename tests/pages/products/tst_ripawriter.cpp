@@ -2,7 +2,7 @@
 // byte for byte, from the window's controls; Annuler and Enter write nothing.
 #include "ripafixture.h"
 
-#include "pages/products/savevarripa.h"
+#include "pages/products/varripa.h"
 
 #include <QAbstractButton>
 #include <QtTest>

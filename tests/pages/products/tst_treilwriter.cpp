@@ -151,7 +151,7 @@ private slots:
         inst.writeSection({key + QLatin1Char('=') + stored});
         QWidget *window = inst.open();
         QVERIFY(window);
-        const lisp::Output out = lisp::render(window, treilPageFile());
+        const lisp::Output out = lisp::render(window, treilPage.file);
         QCOMPARE(linesOf(out, key), lines);
         QCOMPARE(lastWrite(out, key), kept);
         QCOMPARE(out.lines.size(), 7 + (linesOf(out, QStringLiteral("ch_artec")).size() - 1));

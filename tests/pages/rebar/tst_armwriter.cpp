@@ -2,8 +2,7 @@
 // for byte, from the window's controls.
 #include "armsaveinstall.h"
 
-#include "pages/rebar/armtables.h"
-#include "pages/rebar/savevararm.h"
+#include "pages/rebar/vararm.h"
 #include "platform/ansi.h"
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
@@ -100,7 +99,7 @@ private slots:
     void theLineTableGivesTheDefaultFileFromTheControlsAlone()
     {
         BareWindow w(defaultTexts(), defaultChoices());
-        const lisp::Output out = lisp::render(&w.window, armPageFile());
+        const lisp::Output out = lisp::render(&w.window, rebarPage.file);
         QByteArray lsp;
         for (const QString &line : out.lines)
             lsp += ansi::encode(line) + "\r\n";
@@ -118,7 +117,7 @@ private slots:
         QStringList choices = defaultChoices();
         choices << QStringLiteral("Image1") << QStringLiteral("Image6");
         BareWindow w(defaultTexts(), choices);
-        const lisp::Output out = lisp::render(&w.window, armPageFile());
+        const lisp::Output out = lisp::render(&w.window, rebarPage.file);
         QCOMPARE(out.lines.filter(QStringLiteral("(setq x_typ_fl ")).size(), 3);
         QStringList written;
         for (const auto &[key, value] : out.writes)
@@ -199,7 +198,7 @@ private slots:
         QVERIFY(check);
         check->setTristate(true);
         check->setCheckState(Qt::CheckState(state));
-        const lisp::Output out = lisp::render(window, armPageFile());
+        const lisp::Output out = lisp::render(window, rebarPage.file);
         QVERIFY2(out.lines.contains(line), qPrintable(out.lines.join(QLatin1Char('\n'))));
         QCOMPARE(out.lines.filter(QStringLiteral("(setq arond_arm ")).size(), 1);
         QVERIFY(out.writes.contains({QStringLiteral("arond_arm"), line.mid(16, 1)}));

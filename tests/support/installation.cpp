@@ -217,22 +217,6 @@ bool expectNothingWritten(const Installation &inst, const QByteArray &iniBefore,
     return true;
 }
 
-void addLocaleRows(const char *pointIni, const char *commaIni)
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("ini");
-    QTest::newRow("point") << QLocale::c() << QString::fromUtf8(pointIni);
-    QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France) << QString::fromUtf8(commaIni);
-}
-
-QByteArray fetchLocaleRow()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, ini);
-    QLocale::setDefault(locale);
-    return ini.toUtf8();
-}
-
 void addRuleRows(std::initializer_list<RuleRow> rows, const char *comma, const char *point)
 {
     QTest::addColumn<bool>("comma");

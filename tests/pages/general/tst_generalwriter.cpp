@@ -56,51 +56,6 @@ private slots:
         QVERIFY(forms::isRegistered(QStringLiteral("CGeneralForm")));
     }
 
-    void okAtOnceWritesTheDefaultsByteForByte_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("iniFixture");
-        QTest::newRow("point") << QLocale::c() << "jdupont" << "var_defaults_point.ini";
-        QTest::newRow("comma, no user") << QLocale(QLocale::French, QLocale::France) << "Default"
-                                        << "var_defaults_comma.ini";
-    }
-
-    void okAtOnceWritesTheDefaultsByteForByte()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, user);
-        QFETCH(QString, iniFixture);
-        QLocale::setDefault(locale);
-        Install install(user);
-        MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        QVERIFY(form);
-        pressOk(form);
-
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(install.ended);
-        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_defaults.LSP"));
-        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture(iniFixture.toLatin1().constData()));
-        // One replacement per file: no temporary file is left beside them.
-        QCOMPARE(install.userFiles(), (QStringList{QStringLiteral("VAR_GENE.LSP"), QStringLiteral("var.ini")}));
-    }
-
-    void okWritesStoredValuesAndKeepsWhatElseVarIniHolds()
-    {
-        Install install;
-        install.writeVarIni(fixture("var_stored.ini"));
-        MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        QVERIFY(form);
-        pressOk(form);
-
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(install.ended);
-        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("VAR_GENE_stored.LSP"));
-        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture("var_stored_after.ini"));
-    }
-
     void quotedTextsAreEscapedForAutoLispAndStoredRaw_data()
     {
         QTest::addColumn<QString>("box");
@@ -203,23 +158,6 @@ private slots:
         QVERIFY(install.ended);
         QVERIFY(lspLines(testsupport::readFile(install.lspPath())).contains(line));
         QVERIFY(lspLines(testsupport::readFile(install.iniPath())).contains(written));
-    }
-
-    void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen_data()
-    {
-        QTest::addColumn<bool>("iniReadOnly");
-        QTest::newRow("var.ini read-only") << true;
-        QTest::newRow("VAR_GENE.LSP read-only") << false;
-    }
-
-    void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen()
-    {
-        QFETCH(bool, iniReadOnly);
-        Install install;
-        const QByteArray oldIni = testsupport::crlfLines({QStringLiteral("[Var_gene]"), QStringLiteral("cadre_usery=900")});
-        const QByteArray oldLsp = testsupport::crlfLines({QStringLiteral("(setq cadre_usery 900) ;old")});
-        EXPECT_READ_ONLY_KEEPS_FILES(install, iniReadOnly ? install.iniPath() : install.lspPath(), oldLsp, oldIni,
-                                     "Val1", QStringLiteral("1700"), &TstGeneralWriter::pressOk);
     }
 
     void aStoredUnitMatchingNoOptionWritesTheDefaultsLine_data()

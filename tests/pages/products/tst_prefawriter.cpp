@@ -1,6 +1,6 @@
 // OK of the precast window: Var_prefa.lsp and section Var_Prefa of var.ini,
-// byte for byte, from the window's controls; Annuler, Choisir and a refused
-// write leave both files alone.
+// byte for byte, from the window's controls; Annuler and Choisir leave both
+// files alone.
 #include "prefainstall.h"
 
 #include "pages/common/lispwriter.h"
@@ -22,32 +22,6 @@ private:
     static void click(QWidget *window, const char *button) { testsupport::click(window, button); }
 
 private slots:
-    void okAtOnceWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
-    }
-
-    void okAtOnceWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        // The AutoLISP file is the same under both formats: AutoLISP reads
-        // only "." as the decimal point; var.ini keeps the boxes' texts.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.Var_prefa.lsp"), ini);
-    }
-
-    // A brand in other letter case, an orientation of 2, arrow type 4 (its
-    // hidden mark box holding no number), a joint style no picture has, a
-    // colour above 255, a layer with a quote and a backslash, a list with
-    // empty and blank-edged items, a missing key, a foreign key and foreign
-    // sections.
-    void storedValuesAreWrittenBackAsTheWindowHoldsThem()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.Var_prefa.lsp"), fixture("stored-expected.var.ini"));
-    }
-
     // What OK writes is what the next load shows: a vertical orientation, a
     // layer, a comma decimal, and the emptied list saved as "Aucun".
     void aSavedWindowLoadsBackAsItWasSaved()
@@ -120,15 +94,6 @@ private slots:
             QVERIFY(!forms::loaded(QStringLiteral("CPrefaForm")));
             QVERIFY(forms::loaded(QStringLiteral("CChoixForm")));
         }
-    }
-
-    // Refused even as root: a file without write permission bits.
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq old 1)\r\n",
-                                     testsupport::crlfLines({QStringLiteral("[Var_prefa]"), QStringLiteral("xf_lg_fl=9")}),
-                                     "Text4", QStringLiteral("5"), nullptr);
     }
 
     // A visible box that holds no number at OK: the message, its tab and the

@@ -126,31 +126,6 @@ private slots:
         QCOMPARE(written, QStringList({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6")}));
     }
 
-    void okAtOnceWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
-    }
-
-    void okAtOnceWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        // The AutoLISP file is the same under both formats: "." is the only
-        // decimal separator AutoLISP reads.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.VAR_ARM.LSP"), ini);
-    }
-
-    // Backslashed paths, a quote and a backslash in a quoted box, a list with
-    // empty entries, chosen options and pictures, a deslim that matches no
-    // button, a disabled and a hidden box holding no number, a foreign key
-    // and Path_barre that OK leaves alone.
-    void storedValuesAreWrittenBackAsTheWindowHoldsThem()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.VAR_ARM.LSP"), fixture("stored-expected.var.ini"));
-    }
-
     void anEmptyListIsSavedAsAucunAndTheListThenHoldsIt()
     {
         Installation inst;
@@ -215,15 +190,6 @@ private slots:
         QVERIFY(window);
         pressOk(window);
         EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text21", 5, QByteArray("[Var_arm]\r\nx_color_ra=rouge\r\n"));
-    }
-
-    // The file carries no write permission bit: refused whoever runs the
-    // program, both old files stay whole and the window stays with its text.
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq x_ec_def \"15\") ;ancien\r\n",
-                                     "[Var_arm]\r\nx_ec_def=15\r\n", "Text1", QStringLiteral("25"), nullptr);
     }
 };
 

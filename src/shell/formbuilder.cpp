@@ -277,7 +277,7 @@ void setTableErrorHandler(TableErrorHandler handler)
 
 void reportTableError(const QWidget *window, const char *table, const QString &name)
 {
-    const QString report = QStringLiteral("%1: the %2 table names \"%3\", which the window does not have")
+    const QString report = QStringLiteral("%1: a row of the %2 table names \"%3\", which is not there")
                                .arg(window ? window->objectName() : QString(), QString::fromUtf8(table), name);
     if (const TableErrorHandler &handler = tableErrorHandler())
         handler(report);

@@ -63,11 +63,11 @@ QWidget *findControl(const QWidget *window, const QString &name);
 // when the window has no such container.
 QWidget *containerOf(QWidget *window, const char *parent);
 
-// Every table of a window names its controls. A row naming a control that
-// the built window does not have is a mistake in the table: the engine skips
-// the row and reports it, naming the window, the table and the name. The
-// reports go to the standard error unless a handler takes them (the tests
-// collect them); nullptr restores that.
+// Every table of a window names its controls (a fill order, settings keys).
+// A row naming one that the built window does not have is a mistake in the
+// table: the engine skips the row and reports it, naming the window, the
+// table and the name. The reports go to the standard error unless a handler
+// takes them (the tests collect them); nullptr restores that.
 using TableErrorHandler = std::function<void(const QString &report)>;
 void setTableErrorHandler(TableErrorHandler handler);
 void reportTableError(const QWidget *window, const char *table, const QString &name);

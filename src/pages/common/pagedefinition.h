@@ -29,7 +29,7 @@ struct PageDefinition {
     std::span<const fieldrules::RuleBinding> rules;
     // The keys in the order the window fills its controls; none: the
     // settings table's order.
-    std::span<const char *const> fillOrder;
+    std::span<const char *const> fillOrder = {};
     SectionLoad load;
     settings::Values *values;  // what the last load read (VarGene...)
 };

@@ -287,15 +287,14 @@ const RuleBinding kRules[] = {
 } // namespace
 
 constinit const PageDefinition generalPage = {
-    "VGene",
-    "CGeneralForm",
-    &forms::create<CGeneralForm>,
-    "Var_gene",
-    {"Var_Gene", "VAR_GENE.LSP", kGeneral, kLines},
-    kRules,
-    {},
-    SectionLoad::AtStartUp,
-    &VarGene,
+    .word = "VGene",
+    .windowClass = "CGeneralForm",
+    .create = &forms::create<CGeneralForm>,
+    .readSection = "Var_gene",
+    .file = {"Var_Gene", "VAR_GENE.LSP", kGeneral, kLines},
+    .rules = kRules,
+    .load = SectionLoad::AtStartUp,
+    .values = &VarGene,
 };
 
 void LoadVarGene()

@@ -97,13 +97,13 @@ const char *const kFillOrder[] = {
 } // namespace
 
 constinit const PageDefinition mapsPage = {
-    "VMaps",
-    "CMapsForm",
-    &forms::create<CMapsForm>,
-    "Var_maps",
-    {"Var_Maps", "VAR_MAPS.LSP", kMaps, mapsLines},
-    mapsRules,
-    kFillOrder,
-    SectionLoad::WindowLoadAfterPaths,
-    &VarMaps,
+    .word = "VMaps",
+    .windowClass = "CMapsForm",
+    .create = &forms::create<CMapsForm>,
+    .readSection = "Var_maps",
+    .file = {"Var_Maps", "VAR_MAPS.LSP", kMaps, mapsLines},
+    .rules = mapsRules,
+    .fillOrder = kFillOrder,
+    .load = SectionLoad::WindowLoadAfterPaths,
+    .values = &VarMaps,
 };

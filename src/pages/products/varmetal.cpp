@@ -73,13 +73,12 @@ const RuleBinding kRules[] = {
 } // namespace
 
 constinit const PageDefinition metalPage = {
-    "VMetal",
-    "CMetalForm",
-    &forms::create<CMetalForm>,
-    "Var_metal",
-    {"Var_Metal", "VAR_MET.LSP", kMetal, kLines},
-    kRules,
-    {},
-    SectionLoad::WindowLoadAfterPaths,
-    &VarMetal,
+    .word = "VMetal",
+    .windowClass = "CMetalForm",
+    .create = &forms::create<CMetalForm>,
+    .readSection = "Var_metal",
+    .file = {"Var_Metal", "VAR_MET.LSP", kMetal, kLines},
+    .rules = kRules,
+    .load = SectionLoad::WindowLoadAfterPaths,
+    .values = &VarMetal,
 };

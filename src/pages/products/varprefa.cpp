@@ -100,13 +100,13 @@ const char *const kFillOrder[] = {
 } // namespace
 
 constinit const PageDefinition prefaPage = {
-    "VPrefa",
-    "CPrefaForm",
-    &forms::create<CPrefaForm>,
-    "Var_prefa",
-    {"Var_Prefa", "Var_prefa.lsp", kPrefa, prefaLines},
-    prefaRules,
-    kFillOrder,
-    SectionLoad::WindowLoadAfterPaths,
-    &VarPrefa,
+    .word = "VPrefa",
+    .windowClass = "CPrefaForm",
+    .create = &forms::create<CPrefaForm>,
+    .readSection = "Var_prefa",
+    .file = {"Var_Prefa", "Var_prefa.lsp", kPrefa, prefaLines},
+    .rules = prefaRules,
+    .fillOrder = kFillOrder,
+    .load = SectionLoad::WindowLoadAfterPaths,
+    .values = &VarPrefa,
 };

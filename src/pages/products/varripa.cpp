@@ -90,13 +90,13 @@ const char *const kFillOrder[] = {
 } // namespace
 
 constinit const PageDefinition ripaPage = {
-    "VRipa",
-    "CRipaForm",
-    &forms::create<CRipaForm>,
-    "Var_ripa",
-    {"Var_Ripa", "VAR_RIPA.LSP", kRipa, ripaLines},
-    ripaRules,
-    kFillOrder,
-    SectionLoad::WindowLoadAfterPaths,
-    &VarRipa,
+    .word = "VRipa",
+    .windowClass = "CRipaForm",
+    .create = &forms::create<CRipaForm>,
+    .readSection = "Var_ripa",
+    .file = {"Var_Ripa", "VAR_RIPA.LSP", kRipa, ripaLines},
+    .rules = ripaRules,
+    .fillOrder = kFillOrder,
+    .load = SectionLoad::WindowLoadAfterPaths,
+    .values = &VarRipa,
 };

@@ -66,13 +66,12 @@ const fieldrules::RuleBinding kRules[] = {
 } // namespace
 
 constinit const PageDefinition treilPage = {
-    "VTreil",
-    "CTreillisForm",
-    &forms::create<CTreillisForm>,
-    "Var_treil",
-    {"Var_Treil", "VAR_TREI.LSP", kTreil, kLines},
-    kRules,
-    {},
-    SectionLoad::WindowLoadAfterPaths,
-    &VarTreil,
+    .word = "VTreil",
+    .windowClass = "CTreillisForm",
+    .create = &forms::create<CTreillisForm>,
+    .readSection = "Var_treil",
+    .file = {"Var_Treil", "VAR_TREI.LSP", kTreil, kLines},
+    .rules = kRules,
+    .load = SectionLoad::WindowLoadAfterPaths,
+    .values = &VarTreil,
 };

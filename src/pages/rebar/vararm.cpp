@@ -292,13 +292,13 @@ static_assert(std::size(kFillOrder) == std::size(kRebar));
 } // namespace
 
 constinit const PageDefinition rebarPage = {
-    "VArm",
-    "CArmatureForm",
-    &forms::create<CArmatureForm>,
-    "Var_arm",
-    {"Var_Arm", "VAR_ARM.LSP", kRebar, armLines},
-    armRules,
-    kFillOrder,
-    SectionLoad::WindowLoad,
-    &VarArm,
+    .word = "VArm",
+    .windowClass = "CArmatureForm",
+    .create = &forms::create<CArmatureForm>,
+    .readSection = "Var_arm",
+    .file = {"Var_Arm", "VAR_ARM.LSP", kRebar, armLines},
+    .rules = armRules,
+    .fillOrder = kFillOrder,
+    .load = SectionLoad::WindowLoad,
+    .values = &VarArm,
 };

@@ -16,18 +16,25 @@ void captionCurrentTab(QWidget *window, const TabDialog *tabs, TabCaptionTables 
         captionTab(window, tabs->Tab(), perTabTables);
 }
 
+namespace {
+
+// The control titles its current tab only: the tab is made current first.
+void titleTab(TabDialog *tabs, int tab, int entry)
+{
+    tabs->setTab(tab);
+    tabs->setCaption(GetLegends(entry));
+}
+
+} // namespace
+
 void titleTabs(TabDialog *tabs, std::span<const TabTitle> titles)
 {
-    for (const TabTitle &t : titles) {
-        tabs->setTab(t.tab);
-        tabs->setCaption(GetLegends(t.entry));
-    }
+    for (const TabTitle &t : titles)
+        titleTab(tabs, t.tab, t.entry);
 }
 
 void titleTabs(TabDialog *tabs, std::span<const int> entries)
 {
-    for (std::size_t tab = 0; tab < entries.size(); ++tab) {
-        const TabTitle title{int(tab), entries[tab]};
-        titleTabs(tabs, std::span<const TabTitle>(&title, 1));
-    }
+    for (std::size_t tab = 0; tab < entries.size(); ++tab)
+        titleTab(tabs, int(tab), entries[tab]);
 }

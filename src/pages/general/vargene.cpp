@@ -1,6 +1,7 @@
 #include "pages/general/vargene.h"
 
 #include "pages/general/generalform.h"
+#include "platform/messages.h"
 #include "platform/numberformat.h"
 #include "platform/textbox.h"
 #include "shell/catalogue.h"
@@ -301,10 +302,12 @@ void LoadVarGene()
 {
     loadPageSection(generalPage);
     x_lang = VarGene.value(QStringLiteral("x_lang"));
+    messages::setLanguage(x_lang);
 }
 
 void chooseLanguage(const QString &code)
 {
     x_lang = code;
+    messages::setLanguage(x_lang);
     VarGene.insert(QStringLiteral("x_lang"), code);
 }

@@ -1,5 +1,5 @@
 // The Quorva settings editor: started by the add-on with one page word.
-#include "pages/general/vargene.h"
+#include "app/program.h"
 #include "platform/messages.h"
 #include "shell/paths.h"
 #include "shell/startup.h"
@@ -30,11 +30,12 @@ bool displayMissing()
 
 int main(int argc, char *argv[])
 {
+    const Program &program = app::program();
     if (displayMissing()) {
         // Reading the settings needs no display: the line is in the user's
         // language, as every message of the program.
         ReadPathSettings();
-        LoadVarGene();
+        program.loadStartUpSettings();
         std::fputs((messages::text(messages::NoDisplay) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         return EXIT_FAILURE;
     }
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
     // a page that replaces the menu leaves no window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
     setupApplicationLook();
-    registerForms();
-    Main(argumentText);
+    registerForms(program);
+    Main(argumentText, program);
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
 #include "shell/paths.h"
+#include "shell/pictures.h"
 #include "shell/shellpictures.h"
 
 #include <QFont>
@@ -62,7 +63,7 @@ const ClickRow<CAboutForm> kClicks[] = {
 
 CAboutForm::CAboutForm() : Form(QStringLiteral("CAboutForm"))
 {
-    shellpictures::registerAll();
+    pictures::registerOnce(shellpictures::registerAll);
     setWindowTitle(QStringLiteral("About"));
     setClientSizeTwips(4920, 4080);
     buildControls(this, kControls);

@@ -3,6 +3,7 @@
 #include "shell/captionfit.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 #include "shell/shellpictures.h"
 
 #include <QAbstractButton>
@@ -69,7 +70,7 @@ const ClickRow<CChoixForm> kClicks[] = {
 
 CChoixForm::CChoixForm() : Form(QStringLiteral("CChoixForm"))
 {
-    shellpictures::registerAll();
+    pictures::registerOnce(shellpictures::registerAll);
     setWindowTitle(QStringLiteral("Quorva"));
     setClientSizeTwips(4425, 3210);
     buildControls(this, kControls);

@@ -2,6 +2,7 @@
 
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 #include "shell/shellpictures.h"
 
 namespace {
@@ -104,7 +105,7 @@ const ClickRow<CCoffrageForm> kClicks[] = {
 
 CCoffrageForm::CCoffrageForm() : Form(QStringLiteral("CCoffrageForm"))
 {
-    shellpictures::registerAll();
+    pictures::registerOnce(shellpictures::registerAll);
     setWindowTitle(QStringLiteral("Coffrage"));
     // A sizeable border, but the title bar keeps only its close box.
     setClientSizeTwips(7815, 4545, false);

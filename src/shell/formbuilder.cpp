@@ -25,24 +25,6 @@
 
 namespace {
 
-QWidget *containerFor(QWidget *window, const char *parent)
-{
-    if (!parent || !*parent)
-        return window;
-    const QString spec = QString::fromUtf8(parent);
-    const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-    if (colon < 0) {
-        QWidget *w = findControl(window, spec);
-        Q_ASSERT_X(w, "buildControls", qPrintable(spec));
-        return w ? w : window;
-    }
-    auto *tabs = qobject_cast<TabDialog *>(findControl(window, spec.left(colon)));
-    Q_ASSERT_X(tabs, "buildControls", qPrintable(spec));
-    if (!tabs)
-        return window;
-    return tabs->page(spec.mid(colon + 1).toInt());
-}
-
 // Option buttons exclude each other within their container only: the
 // window, a frame, a picture box, or the tab control as a whole (buttons
 // placed straight on its tabs share one group across all of them). Qt's own
@@ -268,7 +250,11 @@ QWidget *create(const ControlRow &row, QWidget *parent)
 void buildControls(QWidget *window, std::span<const ControlRow> rows)
 {
     for (const ControlRow &row : rows) {
-        QWidget *parent = containerFor(window, row.parent);
+        QWidget *parent = containerOf(window, row.parent);
+        if (!parent) {
+            reportTableError(window, "controls", QString::fromUtf8(row.parent));
+            parent = window;
+        }
         QWidget *w = create(row, parent);
         w->setObjectName(QString::fromUtf8(row.name));
         if (row.kind == Ctl::Line) {
@@ -316,6 +302,66 @@ QWidget *findControl(const QWidget *window, const QString &name)
     return window->findChild<QWidget *>(name);
 }
 
+QWidget *containerOf(QWidget *window, const char *parent)
+{
+    if (!parent || !*parent)
+        return window;
+    const QString place = QString::fromUtf8(parent);
+    const qsizetype colon = place.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return findControl(window, place);
+    auto *tabs = qobject_cast<TabDialog *>(findControl(window, place.left(colon)));
+    return tabs ? tabs->page(place.mid(colon + 1).toInt()) : nullptr;
+}
+
+namespace {
+
+TableErrorHandler &tableErrorHandler()
+{
+    static TableErrorHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void setTableErrorHandler(TableErrorHandler handler)
+{
+    tableErrorHandler() = std::move(handler);
+}
+
+void reportTableError(const QWidget *window, const char *table, const QString &name)
+{
+    const QString report = QStringLiteral("%1: a row of the %2 table names \"%3\", which is not there")
+                               .arg(window ? window->objectName() : QString(), QString::fromUtf8(table), name);
+    if (const TableErrorHandler &handler = tableErrorHandler())
+        handler(report);
+    else
+        qWarning("%s", qPrintable(report));
+}
+
+QWidget *namedControl(const QWidget *window, const char *name, const char *table)
+{
+    if (!name)
+        return nullptr;
+    QWidget *w = findControl(window, QString::fromUtf8(name));
+    if (!w)
+        reportTableError(window, table, QString::fromUtf8(name));
+    return w;
+}
+
+void chainTabOrder(QWidget *window, std::span<const char *const> names)
+{
+    QWidget *previous = nullptr;
+    for (const char *name : names) {
+        QWidget *w = namedControl(window, name, "tab order");
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 void setCaption(QWidget *control, const QString &text)
 {
     if (auto *b = qobject_cast<QAbstractButton *>(control)) {
@@ -361,10 +407,14 @@ void applyCaptions(QWidget *window, std::span<const CaptionRow> rows)
         }
         const qsizetype colon = name.indexOf(QLatin1Char(':'));
         if (colon >= 0) {
-            if (auto *tabs = qobject_cast<TabDialog *>(findControl(window, name.left(colon))))
-                tabs->setTabCaption(name.mid(colon + 1).toInt(), text);
+            auto *tabs = qobject_cast<TabDialog *>(findControl(window, name.left(colon)));
+            const int tab = name.mid(colon + 1).toInt();
+            if (tabs && tab >= 0 && tab < tabs->tabCount())
+                tabs->setTabCaption(tab, text);
+            else
+                reportTableError(window, "captions", name);
             continue;
         }
-        setCaption(findControl(window, name), text);
+        setCaption(namedControl(window, row.control, "captions"), text);
     }
 }

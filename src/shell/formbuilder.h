@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <span>
 
 class TabDialog;
@@ -56,6 +57,30 @@ void buildControls(QWidget *window, std::span<const ControlRow> rows);
 
 // The control named `name` under `window`, or nullptr.
 QWidget *findControl(const QWidget *window, const QString &name);
+
+// The container that a row's `parent` names: the window for none, a frame or
+// picture box by its name, "SSTab1:2" the page of tab 2 of SSTab1; nullptr
+// when the window has no such container.
+QWidget *containerOf(QWidget *window, const char *parent);
+
+// Every table of a window names its controls (a fill order, settings keys).
+// A row naming one that the built window does not have is a mistake in the
+// table: the engine skips the row and reports it, naming the window, the
+// table and the name. The reports go to the standard error unless a handler
+// takes them (the tests collect them); nullptr restores that.
+using TableErrorHandler = std::function<void(const QString &report)>;
+void setTableErrorHandler(TableErrorHandler handler);
+void reportTableError(const QWidget *window, const char *table, const QString &name);
+
+// The control that a row of `table` names (nullptr names none); one that the
+// window does not have is reported and gives nullptr.
+QWidget *namedControl(const QWidget *window, const char *name, const char *table);
+
+// Puts the controls `names` one after the other in the Tab order of their
+// window: each comes right after the one before it, the first keeps its
+// place. A window whose controls are built in another order than its Tab
+// order gives it so.
+void chainTabOrder(QWidget *window, std::span<const char *const> names);
 
 // The design/caption text of a control of any kind (button, label, frame,
 // option, check box, text box); setCaption sets it.

@@ -64,6 +64,11 @@ bool isRegistered(const QString &className)
     return registry().factories.contains(className);
 }
 
+void unregisterForm(const QString &className)
+{
+    registry().factories.remove(className);
+}
+
 Form *loaded(const QString &className)
 {
     return registry().loaded.value(className).data();

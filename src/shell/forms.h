@@ -69,9 +69,17 @@ namespace forms {
 
 using Factory = std::function<Form *()>;
 
+// The factory of window class W.
+template <class W> Form *create()
+{
+    return new W;
+}
+
 // Window classes known to the program, by class name ("CGeneralForm").
 void registerForm(const QString &className, Factory factory);
 bool isRegistered(const QString &className);
+// Forgets a window class (for tests that register their own).
+void unregisterForm(const QString &className);
 
 // Shows a window without waiting: loads it first when it is not loaded
 // (create, Form_Load, centre on the screen). Returns the window, or nullptr

@@ -2,6 +2,8 @@
 // control and its event (CmdOK_Click), as the windows' code reads.
 #pragma once
 
+#include "shell/formbuilder.h"
+
 #include <QAbstractButton>
 #include <span>
 
@@ -15,9 +17,7 @@ template <class F> struct ClickRow {
 template <class F> void connectClicks(F *form, std::span<const ClickRow<F>> rows)
 {
     for (const ClickRow<F> &row : rows) {
-        auto *button = form->template findChild<QAbstractButton *>(QString::fromUtf8(row.control));
-        Q_ASSERT_X(button, "connectClicks", row.control);
-        if (button)
+        if (auto *button = qobject_cast<QAbstractButton *>(namedControl(form, row.control, "clicks")))
             QObject::connect(button, &QAbstractButton::clicked, form, row.handler);
     }
 }

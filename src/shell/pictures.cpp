@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <set>
+
 namespace pictures {
 namespace {
 QHash<QString, Painter> &table()
@@ -21,6 +23,13 @@ QHash<QString, Painter> &table()
 void registerPicture(const QString &name, Painter painter)
 {
     table().insert(name, std::move(painter));
+}
+
+void registerOnce(void (*registrar)())
+{
+    static std::set<void (*)()> done;
+    if (done.insert(registrar).second)
+        registrar();
 }
 
 void registerAlias(const QString &name, const QString &target)

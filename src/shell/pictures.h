@@ -16,6 +16,9 @@ namespace pictures {
 using Painter = std::function<void(QPainter &, const QRectF &)>;
 
 void registerPicture(const QString &name, Painter painter);
+// Runs `registrar`, which registers a set of pictures, the first time it is
+// asked for only: each window asks for its pictures whenever it is created.
+void registerOnce(void (*registrar)());
 // `name` paints what `target` paints, as it is registered when painted.
 void registerAlias(const QString &name, const QString &target);
 bool has(const QString &name);

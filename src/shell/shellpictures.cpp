@@ -228,10 +228,6 @@ void mapsIcon(QPainter &p, const QRectF &r)
 
 void registerAll()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     pictures::registerPicture(QLatin1String(MenuBanner), menuBanner);
     pictures::registerPicture(QLatin1String(AboutBanner), aboutBanner);
     for (int n = 1; n <= 9; ++n) {
@@ -248,7 +244,7 @@ void registerAll()
 
 void setWindowIcon(QWidget *window, const char *name)
 {
-    registerAll();
+    pictures::registerOnce(registerAll);
     window->setWindowIcon(pictures::icon(QLatin1String(name)));
 }
 

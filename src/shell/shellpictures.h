@@ -5,8 +5,8 @@ class QWidget;
 
 namespace shellpictures {
 
-// Registers the pictures named below with pictures::registerPicture; safe to
-// call from every window's constructor.
+// Registers the pictures named below with pictures::registerPicture
+// (through pictures::registerOnce).
 void registerAll();
 
 inline constexpr const char *MenuBanner = "ChoixBanner";

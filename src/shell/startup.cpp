@@ -1,6 +1,5 @@
 #include "shell/startup.h"
 
-#include "pages/general/vargene.h"
 #include "shell/catalogue.h"
 #include "shell/forms.h"
 #include "shell/paths.h"
@@ -12,31 +11,17 @@
 #include <QStringList>
 #include <QTranslator>
 
-namespace {
-
-const PageWord kPageWords[] = {
-    {"VArm", "CArmatureForm"},
-    {"VGene", "CGeneralForm"},
-    {"VMetal", "CMetalForm"},
-    {"VRipa", "CRipaForm"},
-    {"VPrefa", "CPrefaForm"},
-    {"VTreil", "CTreillisForm"},
-    {"VMaps", "CMapsForm"},
-    {"VAbout", "CAboutForm"},
-};
-
-} // namespace
-
-std::span<const PageWord> pageWords()
+void registerForms(const Program &program)
 {
-    return kPageWords;
+    for (const WindowClass &w : program.windows)
+        forms::registerForm(QString::fromLatin1(w.className), w.create);
 }
 
-QString formForArgument(const QString &argumentText)
+QString formForArgument(const QString &argumentText, const Program &program)
 {
-    for (const PageWord &w : kPageWords) {
-        if (argumentText == QLatin1String(w.word)) {
-            const QString form = QLatin1String(w.form);
+    for (const WindowClass &w : program.windows) {
+        if (w.word && argumentText == QLatin1String(w.word)) {
+            const QString form = QLatin1String(w.className);
             return forms::isRegistered(form) ? form : QStringLiteral("CChoixForm");
         }
     }
@@ -56,12 +41,13 @@ QString catalogueFolder()
     return QuorvaDir + QStringLiteral("\\Lang\\");
 }
 
-void Main(const QString &argumentText)
+void Main(const QString &argumentText, const Program &program)
 {
     ReadPathSettings();
-    LoadVarGene();
+    if (program.loadStartUpSettings)
+        program.loadStartUpSettings();
     LoadLegends(catalogueFolder());
-    forms::show(formForArgument(argumentText));
+    forms::show(formForArgument(argumentText, program));
 }
 
 void setupApplicationLook()

@@ -175,7 +175,7 @@ private slots:
         testsupport::MessageBoxRecorder boxes;
         about->Command1_Click();
         QCOMPARE(boxes.requests.size(), 1);
-        QTest::qWait(200);
+        QTest::qWait(200);  // time for what should not come
         QVERIFY(!QFile::exists(marker));
     }
 
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(menu && about);
         QTest::mouseClick(about->control<QAbstractButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(!forms::loaded(QStringLiteral("CAboutForm")));
-        QTest::qWait(10);
+        QTest::qWait(10);  // time for what should not come
         QCOMPARE(forms::loaded(QStringLiteral("CChoixForm")), menu);
         QVERIFY(menu->isVisible());
         QVERIFY(!ended);

@@ -219,7 +219,7 @@ private slots:
         QVERIFY(menu);
         QVERIFY(tabTo(button));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QTest::qWait(10);
+        QTest::qWait(10);  // time for what should not come
         QCOMPARE(forms::loaded(QStringLiteral("CChoixForm")), menu);
         QVERIFY(menu->isVisible());
         QVERIFY(!ended);
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(about);
         QApplication::setActiveWindow(menu);
         QTest::mouseClick(button(QStringLiteral("CmdChoixAbout")), Qt::LeftButton);
-        QTest::qWait(10);
+        QTest::qWait(10);  // time for what should not come
         QCOMPARE(forms::loaded(QStringLiteral("CAboutForm")), about);
         QCOMPARE(countShown(QStringLiteral("CAboutForm")), 1);
         QVERIFY(menu->isVisible());

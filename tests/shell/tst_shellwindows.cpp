@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/program.h"
 #include "testsupport.h"
 
 #include "platform/commondialog.h"
@@ -41,7 +42,7 @@ class TestShellWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        registerForms();
+        registerForms(app::program());
         Legends.clear();
         for (int n = 1; n <= 2000; ++n)
             Legends.append(Legend{QStringLiteral("0000"), QStringLiteral("E%1").arg(n)});
@@ -116,7 +117,7 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(caption(menu->control(QStringLiteral("CmdChoixGeneral"))), QStringLiteral("Général 2"));
         QTRY_VERIFY(!forms::loaded(window));
-        QTest::qWait(10);
+        QTest::qWait(10);  // time for what should not come
         QVERIFY(!ended);
         Legends[715 - 1].Text = QStringLiteral("E715");
     }
@@ -138,7 +139,7 @@ private slots:
         click(form, button);
         QVERIFY(forms::loaded(QStringLiteral("CAboutForm")));
         QVERIFY(forms::loaded(QStringLiteral("CAboutForm"))->isVisible());
-        QTest::qWait(10);
+        QTest::qWait(10);  // time for what should not come
         QCOMPARE(forms::loaded(window), form);
         QVERIFY(form->isVisible());
     }

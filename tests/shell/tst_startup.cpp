@@ -3,6 +3,7 @@
 // section and the catalogue of its language.
 #include <QtTest>
 
+#include "app/program.h"
 #include "pages/general/vargene.h"
 #include "shell/catalogue.h"
 #include "shell/forms.h"
@@ -22,13 +23,19 @@ using testsupport::windowsPath;
 
 using testsupport::numberedCatalogue;
 
-const char *const kPageForms[] = {"CArmatureForm", "CGeneralForm", "CMetalForm", "CRipaForm",
-                                  "CPrefaForm", "CTreillisForm", "CMapsForm", "CAboutForm",
-                                  "CChoixForm"};
-
-void registerDummy(const QString &className)
+// Every window class of the program, each as a bare window of that class.
+void registerDummies()
 {
-    forms::registerForm(className, [className] { return new Form(className); });
+    for (const WindowClass &w : app::program().windows) {
+        const QString className = QLatin1String(w.className);
+        forms::registerForm(className, [className] { return new Form(className); });
+    }
+}
+
+void unregisterDummies()
+{
+    for (const WindowClass &w : app::program().windows)
+        forms::unregisterForm(QLatin1String(w.className));
 }
 
 } // namespace
@@ -64,26 +71,21 @@ class StartupTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        forms::setEndHandler([] {});
-        // CTreillisForm stays unknown until the test of an unregistered window.
-        for (const char *f : kPageForms) {
-            if (qstrcmp(f, "CTreillisForm") != 0)
-                registerDummy(QLatin1String(f));
-        }
-    }
+    void initTestCase() { forms::setEndHandler([] {}); }
 
+    // Each test starts with every window class registered and leaves none.
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         qputenv("WINDIR", windowsPath(m_dir->path()).toLocal8Bit());
+        registerDummies();
     }
 
     void cleanup()
     {
         forms::resetForTests();
+        unregisterDummies();
         m_dir.reset();
     }
 
@@ -207,13 +209,12 @@ private slots:
         QCOMPARE(copy, escaped);  // the caller's copy is changed in place
     }
 
-    // Declared before the table of page words, which registers CTreillisForm.
     void aPageWordWhoseWindowIsNotRegisteredGivesTheMenu()
     {
-        QVERIFY(!forms::isRegistered(QStringLiteral("CTreillisForm")));
-        QCOMPARE(formForArgument(QStringLiteral("VTreil")), QStringLiteral("CChoixForm"));
-        registerDummy(QStringLiteral("CTreillisForm"));
-        QCOMPARE(formForArgument(QStringLiteral("VTreil")), QStringLiteral("CTreillisForm"));
+        forms::unregisterForm(QStringLiteral("CTreillisForm"));
+        QCOMPARE(formForArgument(QStringLiteral("VTreil"), app::program()), QStringLiteral("CChoixForm"));
+        registerDummies();
+        QCOMPARE(formForArgument(QStringLiteral("VTreil"), app::program()), QStringLiteral("CTreillisForm"));
     }
 
     void theArgumentTextIsComparedWholeAndWithCase_data()
@@ -241,20 +242,19 @@ private slots:
     {
         QFETCH(QString, argument);
         QFETCH(QString, form);
-        registerDummy(QStringLiteral("CTreillisForm"));
-        QCOMPARE(formForArgument(argument), form);
+        QCOMPARE(formForArgument(argument, app::program()), form);
 
         // Main shows that window, and it alone.
         writeInstallation();
         MessageBoxRecorder boxes;
-        Main(argument);
+        Main(argument, app::program());
         QCOMPARE(boxes.requests.size(), 0);
         Form *shown = forms::loaded(form);
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
-        for (const char *other : kPageForms) {
-            if (QLatin1String(other) != form)
-                QVERIFY2(!forms::loaded(QLatin1String(other)), other);
+        for (const WindowClass &other : app::program().windows) {
+            if (QLatin1String(other.className) != form)
+                QVERIFY2(!forms::loaded(QLatin1String(other.className)), other.className);
         }
     }
 
@@ -289,14 +289,16 @@ private slots:
         argv << nullptr;
         const QString argumentText = commandLineArguments(int(bytes.size()), argv.constData());
         QCOMPARE(argumentText, text);
-        QCOMPARE(formForArgument(argumentText), form);
+        QCOMPARE(formForArgument(argumentText, app::program()), form);
     }
 
     void thePageWordsAreComparedInTheirOrder()
     {
         QStringList words;
-        for (const PageWord &w : pageWords())
-            words << QLatin1String(w.word);
+        for (const WindowClass &w : app::program().windows) {
+            if (w.word)
+                words << QLatin1String(w.word);
+        }
         QCOMPARE(words, QStringList({"VArm", "VGene", "VMetal", "VRipa", "VPrefa", "VTreil",
                                      "VMaps", "VAbout"}));
     }
@@ -323,7 +325,7 @@ private slots:
         if (!varIni.isEmpty())
             testsupport::writeFile(host(QStringLiteral("vars/u1/var.ini")), varIni);
         MessageBoxRecorder boxes;
-        Main(QStringLiteral("VGene"));
+        Main(QStringLiteral("VGene"), app::program());
         QCOMPARE(x_lang, language);
         QCOMPARE(VarGene.value(QStringLiteral("x_lang")), language);
         QCOMPARE(GetLegends(1), entry1);
@@ -345,7 +347,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).rename(QStringLiteral("vars/u1"), QStringLiteral("vars/U1")));
         testsupport::writeFile(host(QStringLiteral("vars/U1/Var.ini")), "[Var_gene]\r\nx_lang=eng\r\n");
         MessageBoxRecorder boxes;
-        Main(QStringLiteral("VGene"));
+        Main(QStringLiteral("VGene"), app::program());
         QCOMPARE(CurrentUser, QStringLiteral("u1"));
         QCOMPARE(x_lang, QStringLiteral("eng"));
         QCOMPARE(GetLegends(1), QStringLiteral("E1"));
@@ -364,7 +366,7 @@ private slots:
     void withoutQuorvaIniTheCatalogueIsLookedForInTheRootLangFolder()
     {
         MessageBoxRecorder boxes;
-        Main(QStringLiteral("VGene"));
+        Main(QStringLiteral("VGene"), app::program());
         QCOMPARE(QuorvaDir, QString());
         QCOMPARE(x_lang, QStringLiteral("FRA"));
         QCOMPARE(catalogueFile(catalogueFolder()), QStringLiteral("\\Lang\\QuorvaMsg_FRA.txt"));

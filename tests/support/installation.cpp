@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "installation.h"
 
 #include "platform/tabdialog.h"
@@ -69,7 +70,7 @@ Installation::Installation(const Page &page, const InstallationOptions &options)
     qputenv("WINDIR", windowsPath(r + QStringLiteral("/Windows")).toLocal8Bit());
 
     forms::resetForTests();
-    registerForms();
+    registerForms(app::program());
     ReadPathSettings();
     x_lang = QStringLiteral("FRA");
     LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
@@ -214,22 +215,6 @@ bool expectNothingWritten(const Installation &inst, const QByteArray &iniBefore,
     else
         H_COMPARE(readFile(inst.iniPath()), iniBefore);
     return true;
-}
-
-void addLocaleRows(const char *pointIni, const char *commaIni)
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("ini");
-    QTest::newRow("point") << QLocale::c() << QString::fromUtf8(pointIni);
-    QTest::newRow("comma") << QLocale(QLocale::French, QLocale::France) << QString::fromUtf8(commaIni);
-}
-
-QByteArray fetchLocaleRow()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, ini);
-    QLocale::setDefault(locale);
-    return ini.toUtf8();
 }
 
 void addRuleRows(std::initializer_list<RuleRow> rows, const char *comma, const char *point)

@@ -134,11 +134,6 @@ bool expectNothingWritten(const Installation &inst, const QByteArray &iniBefore,
 // a number" message and keeps the focus in the box with its text selected;
 // any other leaves no message and the focus where it went. The program
 // never ends.
-// The rows "point" (the C locale) and "comma" (French) of a test run under
-// both decimal separators, each with the var.ini golden file of its own.
-void addLocaleRows(const char *pointIni, const char *commaIni);
-// The current such row: its locale made the default, its golden file's name.
-QByteArray fetchLocaleRow();
 
 // A row of a page's table of field rules: under the "," (French) or "."
 // locale, `typed` into `box` leaves `result`, with a message or not.

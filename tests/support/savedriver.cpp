@@ -9,6 +9,7 @@
 //                       presses the box's button when the next line comes
 //   --die-while-saving  the process kills itself (SIGKILL) as its first save
 //                       starts writing, its lock taken
+#include "app/program.h"
 #include "platform/atomicfile.h"
 #include "platform/messagebox.h"
 #include "platform/textbox.h"
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
     }
     const QString word = args[0];
     const QString box = args[1];
-    registerForms();
+    registerForms(app::program());
     QString shown;
     if (!showBoxes) {
         msgbox::setHandler([&shown](const msgbox::Request &request) {
@@ -94,9 +95,9 @@ int main(int argc, char *argv[])
         forms::resetForTests();
         ended = false;
         shown.clear();
-        Main(word);
+        Main(word, app::program());
         QCoreApplication::processEvents();
-        QWidget *window = forms::loaded(formForArgument(word));
+        QWidget *window = forms::loaded(formForArgument(word, app::program()));
         auto *edit = window ? window->findChild<TextBox *>(box) : nullptr;
         auto *ok = window ? window->findChild<QAbstractButton *>(QStringLiteral("cmdOK")) : nullptr;
         if (!std::getline(std::cin, line))

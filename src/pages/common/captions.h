@@ -17,3 +17,16 @@ void captionCurrentTab(QWidget *window, const TabDialog *tabs, TabCaptionTables 
 
 // Captions tab `index` from its table, whatever tab is current.
 void captionTab(QWidget *window, int index, TabCaptionTables perTabTables);
+
+// The title of one tab: GetLegends(entry) for tab `tab`.
+struct TabTitle {
+    int tab;
+    int entry;
+};
+
+// Titles the tabs in the order of `titles`. The control titles its current
+// tab only: each tab is made current in turn (its Click runs), and the last
+// one stays current.
+void titleTabs(TabDialog *tabs, std::span<const TabTitle> titles);
+// Titles tab n with GetLegends(entries[n]), in tab order.
+void titleTabs(TabDialog *tabs, std::span<const int> entries);

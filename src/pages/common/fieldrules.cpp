@@ -5,6 +5,7 @@
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
 #include "shell/catalogue.h"
+#include "shell/formbuilder.h"
 #include "shell/forms.h"
 
 #include <QAbstractButton>
@@ -190,8 +191,9 @@ void bind(QWidget *window, std::span<const RuleBinding> bindings)
     ensureWatcher();
     Watcher &w = watcher();
     for (const RuleBinding &b : bindings) {
-        auto *box = window->findChild<TextBox *>(QString::fromUtf8(b.box));
-        Q_ASSERT_X(box, "fieldrules::bind", b.box);
+        auto *box = qobject_cast<TextBox *>(namedControl(window, b.box, "rules"));
+        if (b.other)
+            namedControl(window, b.other, "rules");
         if (!box)
             continue;
         box->setSelectAllOnFocus(true);

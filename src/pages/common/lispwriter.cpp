@@ -25,7 +25,7 @@ namespace {
 
 QWidget *control(QWidget *window, const char *name)
 {
-    return name ? findControl(window, QString::fromUtf8(name)) : nullptr;
+    return namedControl(window, name, "lines");
 }
 
 QString controlText(QWidget *w)

@@ -59,10 +59,9 @@ int selectedIndex(const QComboBox *combo)
 
 ListEditor::ListEditor(QWidget *window, const ListEditorRow &row) : QObject(window), m_row(row)
 {
-    m_list = qobject_cast<QComboBox *>(findControl(window, QString::fromUtf8(row.list)));
-    m_add = qobject_cast<QAbstractButton *>(findControl(window, QString::fromUtf8(row.addButton)));
-    m_clear = qobject_cast<QAbstractButton *>(findControl(window, QString::fromUtf8(row.clearButton)));
-    Q_ASSERT_X(m_list && m_add && m_clear, "ListEditor", row.list);
+    m_list = qobject_cast<QComboBox *>(namedControl(window, row.list, "lists"));
+    m_add = qobject_cast<QAbstractButton *>(namedControl(window, row.addButton, "lists"));
+    m_clear = qobject_cast<QAbstractButton *>(namedControl(window, row.clearButton, "lists"));
     if (!m_list || !m_add || !m_clear)
         return;
     connect(m_list, &QComboBox::activated, this,

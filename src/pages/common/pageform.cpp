@@ -2,16 +2,12 @@
 
 #include "pages/common/symbolpicker.h"
 #include "platform/tabdialog.h"
-#include "shell/catalogue.h"
 #include "shell/handlers.h"
 #include "shell/paths.h"
 
-bool saveThenEnd(QWidget *window, const lisp::PageFile &page)
+PageForm::PageForm(const PageDefinition &page, QWidget *parent)
+    : Form(QString::fromLatin1(page.windowClass), parent), m_page(page)
 {
-    if (!lisp::save(window, page))
-        return false;
-    forms::EndProgram();
-    return true;
 }
 
 void PageForm::returnToMenu()
@@ -29,9 +25,9 @@ void PageForm::cancel()
     forms::EndProgram();
 }
 
-void PageForm::ok(bool (*save)(QWidget *window))
+void PageForm::ok()
 {
-    if (save(this))
+    if (lisp::save(this, m_page.file))
         forms::EndProgram();
 }
 
@@ -39,19 +35,52 @@ void PageForm::captionTabbedLoad(TabDialog *tabs, const TabbedCaptions &captions
                                  std::function<void()> onTabClick)
 {
     applyCaptions(this, captions.load);
-    for (std::size_t tab = 0; tab < captions.titles.size(); ++tab) {
-        tabs->setTab(int(tab));
-        tabs->setCaption(GetLegends(captions.titles[tab]));
-    }
+    titleTabs(tabs, captions.titles);
     tabs->setTab(0);
-    connect(tabs, &TabDialog::Click, this, std::move(onTabClick));
+    if (onTabClick)
+        connect(tabs, &TabDialog::Click, this, std::move(onTabClick));
     captionTab(this, 0, captions.perTab);
 }
 
-void PageForm::loadProductSection(void (*loader)())
+const settings::Values &PageForm::loadSection()
 {
-    ReadPathSettings();
-    loader();
+    switch (m_page.load) {
+    case SectionLoad::AtStartUp:
+        return *m_page.values;
+    case SectionLoad::WindowLoadAfterPaths:
+        ReadPathSettings();
+        break;
+    case SectionLoad::WindowLoad:
+        break;
+    }
+    return loadPageSection(m_page);
+}
+
+void PageForm::fillControls(const settings::Values &values)
+{
+    const auto fill = [&](const settings::SettingRow &row) {
+        const QString key = QString::fromUtf8(row.key);
+        if (SymbolPicker *p = picker(key))
+            p->applyStored(values.value(key));
+        else
+            settings::fillControls(this, std::span(&row, 1), values);
+    };
+    if (m_page.fillOrder.empty()) {
+        for (const settings::SettingRow &row : m_page.file.settings)
+            fill(row);
+        return;
+    }
+    for (const char *key : m_page.fillOrder) {
+        if (const settings::SettingRow *row = settings::find(m_page.file.settings, QString::fromUtf8(key)))
+            fill(*row);
+        else
+            reportTableError(this, "fill order", QString::fromUtf8(key));
+    }
+}
+
+void PageForm::bindRules()
+{
+    fieldrules::bind(this, m_page.rules);
 }
 
 SymbolPicker *PageForm::addPicker(const char *key, const PickerTable &table)
@@ -59,13 +88,4 @@ SymbolPicker *PageForm::addPicker(const char *key, const PickerTable &table)
     auto *p = new SymbolPicker(this, table);
     m_pickers.insert(QString::fromLatin1(key), p);
     return p;
-}
-
-void PageForm::applyPickers(std::span<const char *const> keys, const settings::Values &values)
-{
-    for (const char *key : keys) {
-        const QString k = QString::fromLatin1(key);
-        if (SymbolPicker *p = picker(k))
-            p->applyStored(values.value(k));
-    }
 }

@@ -1,11 +1,12 @@
 // The base of every settings page: the buttons under its tabs (back to the
-// menu, About, Cancel, OK), the captions of its load, and its pickers by the
-// var.ini key they show. A page keeps its own handlers, named after their
-// controls, and lets them call these.
+// menu, About, Cancel, OK), the captions of its load, its section loaded and
+// filled in as its definition says, and its pickers by the var.ini key they
+// show. A page keeps its own handlers, named after their controls, and lets
+// them call these.
 #pragma once
 
 #include "pages/common/captions.h"
-#include "pages/common/lispwriter.h"
+#include "pages/common/pagedefinition.h"
 #include "pages/common/settings.h"
 #include "shell/forms.h"
 
@@ -17,10 +18,6 @@ class SymbolPicker;
 class TabDialog;
 struct PickerTable;
 
-// OK of a page: writes both files and ends the program; false, with the
-// window left as it was, when the writer refused.
-bool saveThenEnd(QWidget *window, const lisp::PageFile &page);
-
 // What a tabbed page captions while it loads.
 struct TabbedCaptions {
     std::span<const CaptionRow> load;  // the buttons, the window title
@@ -31,7 +28,9 @@ struct TabbedCaptions {
 class PageForm : public Form {
     Q_OBJECT
 public:
-    using Form::Form;
+    explicit PageForm(const PageDefinition &page, QWidget *parent = nullptr);
+
+    const PageDefinition &page() const { return m_page; }
 
     // The pickers, by the key they show ("xf_typ_fl"); nullptr for another key.
     SymbolPicker *picker(const QString &key) const { return m_pickers.value(key); }
@@ -41,24 +40,33 @@ protected:
     void returnToMenu();
     void showAbout();
     void cancel();
-    // OK of a page whose writer (SaveVarPrefa...) leaves the end to it.
-    void ok(bool (*save)(QWidget *window));
+    // OK: writes the page's AutoLISP file and var.ini section, then ends the
+    // program. When the writer refuses (it said why), the window stays as
+    // it is.
+    void ok();
 
     // The load rows, every tab's title (each tab current in turn), then tab
     // 0 current with its captions. The tab change calls `onTabClick` from
-    // then on, not while the titles are set.
+    // then on, not while the titles are set; a window that connected its tab
+    // change itself passes none.
     void captionTabbedLoad(TabDialog *tabs, const TabbedCaptions &captions,
                            std::function<void()> onTabClick);
 
-    // A product page's section: the path settings read again first, so that
-    // the section and a later OK follow quorva.ini as it is at this load (its
-    // current user may have changed while the program ran).
-    void loadProductSection(void (*loader)());
+    // The page's section as its definition has it loaded: read now (a
+    // product page reads the path settings again first, so that the section
+    // and a later OK follow quorva.ini as it is at this load), or as
+    // start-up read it.
+    const settings::Values &loadSection();
+    // Fills the controls from `values` in the page's fill order: a key with
+    // a picker puts the picker in the state of its value, any other fills
+    // the controls of its row.
+    void fillControls(const settings::Values &values);
+    // Binds the page's boxes to their field rules.
+    void bindRules();
 
     SymbolPicker *addPicker(const char *key, const PickerTable &table);
-    // Each picker of `keys`, in that order, from its stored value.
-    void applyPickers(std::span<const char *const> keys, const settings::Values &values);
 
 private:
+    const PageDefinition &m_page;
     QHash<QString, SymbolPicker *> m_pickers;
 };

@@ -32,8 +32,8 @@ bool pickPathIntoBox(CommonDialog &dialog, QWidget *box, int titleEntry, int fil
 void connectPathPickers(QWidget *window, CommonDialog &dialog, std::span<const PathPickerRow> rows)
 {
     for (const PathPickerRow &row : rows) {
-        auto *button = qobject_cast<QAbstractButton *>(findControl(window, QString::fromUtf8(row.button)));
-        QWidget *box = findControl(window, QString::fromUtf8(row.box));
+        auto *button = qobject_cast<QAbstractButton *>(namedControl(window, row.button, "paths"));
+        QWidget *box = namedControl(window, row.box, "paths");
         if (!button || !box)
             continue;
         const int title = row.titleEntry;

@@ -58,19 +58,6 @@ const SettingRow *find(std::span<const SettingRow> rows, const QString &key)
     return nullptr;
 }
 
-std::vector<SettingRow> rowsOf(std::span<const SettingRow> rows, std::span<const char *const> keys)
-{
-    std::vector<SettingRow> out;
-    out.reserve(keys.size());
-    for (const char *key : keys) {
-        const SettingRow *row = find(rows, QString::fromLatin1(key));
-        Q_ASSERT_X(row, "settings::rowsOf", key);
-        if (row)
-            out.push_back(*row);
-    }
-    return out;
-}
-
 const Choice *matchChoice(const SettingRow &row, const QString &value)
 {
     for (const Choice &c : row.choices) {
@@ -117,7 +104,7 @@ void fillControls(QWidget *window, std::span<const SettingRow> rows, const Value
         const QString value = values.value(QString::fromUtf8(row.key));
         switch (row.fill) {
         case Fill::Text: {
-            QWidget *w = findControl(window, QString::fromUtf8(row.control));
+            QWidget *w = namedControl(window, row.control, "settings");
             if (auto *t = qobject_cast<TextBox *>(w))
                 t->setBoxText(value);
             else if (auto *c = qobject_cast<QComboBox *>(w))
@@ -137,13 +124,13 @@ void fillControls(QWidget *window, std::span<const SettingRow> rows, const Value
                 c = matchChoice(row, row.def.value());
             if (c) {
                 if (auto *b = qobject_cast<QAbstractButton *>(
-                        findControl(window, QString::fromUtf8(c->control))))
+                        namedControl(window, c->control, "settings")))
                     b->setChecked(true);
             }
             break;
         }
         case Fill::CheckState:
-            if (auto *c = qobject_cast<QCheckBox *>(findControl(window, QString::fromUtf8(row.control)))) {
+            if (auto *c = qobject_cast<QCheckBox *>(namedControl(window, row.control, "settings"))) {
                 const int s = checkState(value);
                 if (s == 2)
                     c->setTristate(true);
@@ -151,7 +138,7 @@ void fillControls(QWidget *window, std::span<const SettingRow> rows, const Value
             }
             break;
         case Fill::CheckNonZero:
-            if (auto *c = qobject_cast<QCheckBox *>(findControl(window, QString::fromUtf8(row.control)))) {
+            if (auto *c = qobject_cast<QCheckBox *>(namedControl(window, row.control, "settings"))) {
                 // Only the number 0 unticks: 00 too, and a text that is no
                 // number ticks like any other non-zero value.
                 const auto n = numfmt::toDouble(value);
@@ -159,7 +146,7 @@ void fillControls(QWidget *window, std::span<const SettingRow> rows, const Value
             }
             break;
         case Fill::ComboEntry:
-            if (auto *c = qobject_cast<QComboBox *>(findControl(window, QString::fromUtf8(row.control)))) {
+            if (auto *c = qobject_cast<QComboBox *>(namedControl(window, row.control, "settings"))) {
                 const QString wanted = value.toUpper();
                 int index = -1;
                 for (int i = 0; i < c->count() && index < 0; ++i) {
@@ -176,7 +163,7 @@ void fillControls(QWidget *window, std::span<const SettingRow> rows, const Value
             }
             break;
         case Fill::ListSplit:
-            if (auto *c = qobject_cast<QComboBox *>(findControl(window, QString::fromUtf8(row.control))))
+            if (auto *c = qobject_cast<QComboBox *>(namedControl(window, row.control, "settings")))
                 listeditor::splitInto(c, value);
             break;
         case Fill::None:

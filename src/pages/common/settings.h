@@ -71,10 +71,6 @@ void fillControls(QWidget *window, std::span<const SettingRow> rows, const Value
 // The row of `key` (compared without regard to case), or nullptr.
 const SettingRow *find(std::span<const SettingRow> rows, const QString &key);
 
-// The rows of `keys`, in that order: the order a page fills its controls in
-// when it is not the table's.
-std::vector<SettingRow> rowsOf(std::span<const SettingRow> rows, std::span<const char *const> keys);
-
 // The choice that `value` selects in a group row, or nullptr.
 const Choice *matchChoice(const SettingRow &row, const QString &value);
 

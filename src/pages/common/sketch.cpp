@@ -1,24 +1,11 @@
 #include "pages/common/sketch.h"
 
-#include "platform/tabdialog.h"
 #include "platform/twips.h"
 #include "shell/formbuilder.h"
 
 #include <QPainter>
 
 namespace {
-
-QWidget *containerOf(QWidget *window, const char *parent)
-{
-    if (!parent || !*parent)
-        return window;
-    const QString spec = QString::fromUtf8(parent);
-    const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return findControl(window, spec);
-    auto *tabs = qobject_cast<TabDialog *>(findControl(window, spec.left(colon)));
-    return tabs ? tabs->page(spec.mid(colon + 1).toInt()) : nullptr;
-}
 
 QPointF px(int x, int y)
 {
@@ -73,9 +60,10 @@ void buildSketch(QWidget *window, std::span<const SketchRow> rows)
 {
     for (const SketchRow &row : rows) {
         QWidget *parent = containerOf(window, row.parent);
-        Q_ASSERT_X(parent, "buildSketch", row.name);
-        if (!parent)
+        if (!parent) {
+            reportTableError(window, "sketch", QString::fromUtf8(row.parent));
             continue;
+        }
         auto *e = new SketchElement(row, parent);
         e->lower();
     }

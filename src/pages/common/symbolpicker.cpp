@@ -28,12 +28,13 @@ SymbolPicker::SymbolPicker(QWidget *window, const PickerTable &table, QObject *p
     for (const PickerPair &p : m_table.pairs) {
         const QString pair = QString::fromUtf8(p.pair);
         for (int index = 0; index < 2; ++index) {
-            auto *picture = qobject_cast<PictureControl *>(control(pictureName(p.pair, index)));
-            Q_ASSERT_X(picture, "SymbolPicker", p.pair);
-            if (picture)
+            const QByteArray name = pictureName(p.pair, index).toUtf8();
+            if (auto *picture = qobject_cast<PictureControl *>(namedControl(m_window, name.constData(), "pickers")))
                 connect(picture, &PictureControl::clicked, this, [this, pair] { click(pair); });
         }
     }
+    for (const PickerSketchElement &e : m_table.sketch)
+        namedControl(m_window, e.element, "pickers");
 }
 
 QWidget *SymbolPicker::control(const QString &name) const

@@ -240,10 +240,7 @@ const std::span<const CaptionRow> kTabCaptions[] = {kTab0, kTab1, kTab2, kTab3, 
 
 // Tab titles: the load gives tabs 2 and 3 other entries than a language change.
 const int kLoadTitles[] = {737, 730, 2001, 2002, 740, 741};
-struct TabTitle {
-    int tab;
-    int entry;
-};
+const TabbedCaptions kCaptions = {kButtonCaptions, kLoadTitles, kTabCaptions};
 // A language change titles tab 5 before tab 4, which stays current.
 const TabTitle kLanguageTitles[] = {{0, 737}, {1, 730}, {2, 738}, {3, 739}, {5, 741}, {4, 740}};
 
@@ -272,6 +269,9 @@ void layCaptions(QWidget *window)
         et->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
+// The level symbol's parts and the pictures of two buttons.
+void registerGeneralPictures();
+
 const ClickRow<CGeneralForm> kClicks[] = {
     {"Command7", &CGeneralForm::Command7_Click},
     {"cmdAbout", &CGeneralForm::cmdAbout_Click},
@@ -281,9 +281,9 @@ const ClickRow<CGeneralForm> kClicks[] = {
 
 } // namespace
 
-CGeneralForm::CGeneralForm(QWidget *parent) : PageForm(QStringLiteral("CGeneralForm"), parent)
+CGeneralForm::CGeneralForm(QWidget *parent) : PageForm(generalPage, parent)
 {
-    registerGeneralPictures();
+    pictures::registerOnce(registerGeneralPictures);
     setWindowTitle(QStringLiteral("Général"));
     setClientSizeTwips(6510, 4320);
     buildControls(this, kControls);
@@ -315,7 +315,7 @@ CGeneralForm::CGeneralForm(QWidget *parent) : PageForm(QStringLiteral("CGeneralF
     // Command8 and Command9 have no action: Enter presses Command9 and so
     // does nothing.
 
-    fieldrules::bind(this, generalRuleBindings());
+    bindRules();
 }
 
 TabDialog *CGeneralForm::SSTab1() const
@@ -325,15 +325,10 @@ TabDialog *CGeneralForm::SSTab1() const
 
 void CGeneralForm::Form_Load()
 {
-    applyCaptions(this, kButtonCaptions);
-    TabDialog *tabs = SSTab1();
-    for (int t = 0; t < 6; ++t) {
-        tabs->setTab(t);
-        tabs->setCaption(GetLegends(kLoadTitles[t]));
-    }
-    tabs->setTab(0);
-    captionTab(this, 0, kTabCaptions);
-    settings::fillControls(this, generalSettings(), VarGene);
+    // The tab change is connected since the window was built: each tab is
+    // captioned as the load titles it.
+    captionTabbedLoad(SSTab1(), kCaptions, nullptr);
+    fillControls(loadSection());
     fitButtonCaptions(this);
 }
 
@@ -353,28 +348,21 @@ void CGeneralForm::ApplyLanguage(int index)
     chooseLanguage(QString::fromLatin1(index >= 0 && index < 4 ? kLanguages[index] : kLanguages[0]));
     LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
     applyCaptions(this, kButtonCaptions);
-    TabDialog *tabs = SSTab1();
-    for (const TabTitle &t : kLanguageTitles) {
-        tabs->setTab(t.tab);
-        tabs->setCaption(GetLegends(t.entry));
-    }
+    titleTabs(SSTab1(), kLanguageTitles);
     fitButtonCaptions(this);
 }
 
 void CGeneralForm::Command7_Click() { returnToMenu(); }
 void CGeneralForm::cmdAbout_Click() { showAbout(); }
-// SaveVarGene ends the program once both files are written.
-void CGeneralForm::cmdOK_Click() { SaveVarGene(this); }
+void CGeneralForm::cmdOK_Click() { ok(); }
 void CGeneralForm::CmdCancel_Click() { cancel(); }
+
+namespace {
 
 // The level symbol's parts, each in the colour slot it stands for, and the
 // pictures of two buttons.
 void registerGeneralPictures()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     using pictures::registerPicture;
     auto square = [](const QRectF &r) {
         const qreal s = qMin(r.width(), r.height()) * 0.8;
@@ -461,3 +449,5 @@ void registerGeneralPictures()
     registerPicture(QStringLiteral("general.explorer"), folder);
     registerPicture(QStringLiteral("general.folder"), folder);
 }
+
+} // namespace

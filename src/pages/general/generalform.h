@@ -2,12 +2,8 @@
 // styles, level symbols, office, language and display options, program paths.
 #pragma once
 
-#include "pages/common/fieldrules.h"
-#include "pages/common/lispwriter.h"
-#include "platform/commondialog.h"
 #include "pages/common/pageform.h"
-
-#include <span>
+#include "platform/commondialog.h"
 
 class TabDialog;
 
@@ -32,16 +28,3 @@ public:
     void cmdOK_Click();
     void CmdCancel_Click();
 };
-
-// The general page's tables: its AutoLISP lines with its settings, and the
-// field rules of its boxes.
-lisp::PageFile generalPageFile();
-std::span<const fieldrules::RuleBinding> generalRuleBindings();
-
-// The OK of the general window: writes VAR_GENE.LSP and section Var_Gene,
-// then ends the program; on failure the window stays with what was typed.
-bool SaveVarGene(QWidget *window);
-
-// Registers the pictures of the window (the level-symbol parts and the
-// button pictures); called by the window, harmless to call again.
-void registerGeneralPictures();

@@ -1,15 +1,16 @@
-// Section Var_gene of var.ini: the general settings, loaded once at start-up
-// (its x_lang chooses the message catalogue).
+// Section Var_gene of var.ini and VAR_GENE.LSP: the general settings, loaded
+// once at start-up (its x_lang chooses the message catalogue) and written by
+// the general window's OK.
 #pragma once
 
-#include "pages/common/settings.h"
-
-#include <span>
+#include "pages/common/pagedefinition.h"
 
 // The general settings values, by key.
 extern settings::Values VarGene;
 
-std::span<const settings::SettingRow> generalSettings();
+// The general page: its settings in the order they are read, each with its
+// default and its control; VAR_GENE.LSP line by line; the field rules.
+extern const PageDefinition generalPage;
 
 // Loads section Var_gene into VarGene and sets x_lang, the language of the
 // catalogue and of the program's own messages.

@@ -5,16 +5,15 @@
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
 #include "pages/products/mapspictures.h"
-#include "pages/products/savevarmaps.h"
 #include "pages/products/varmaps.h"
 #include "platform/tabdialog.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 #include "shell/shellpictures.h"
 
 #include <QAbstractButton>
-#include <vector>
 
 namespace {
 
@@ -91,10 +90,10 @@ const ControlRow kControls[] = {
     {Ctl::Button, "cmdOK", nullptr, "OK", 2760, 2880, 975, 375, Default},
 };
 
-// The boxes in the focus order that follows Annuler.
-const char *const kFocusOrder[] = {
-    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-    "Text12", "Command1", "cmdAbout", "cmdOK",
+// Annuler, then the boxes and the buttons, then the tab control.
+const char *const kTabOrder[] = {
+    "CmdCancel", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
+    "Text11", "Text12", "Command1", "cmdAbout", "cmdOK", "SSTab1",
 };
 
 using K = SketchRow::Kind;
@@ -173,18 +172,11 @@ const ClickRow<CMapsForm> kClicks[] = {
     {"cmdOK", &CMapsForm::cmdOK_Click},
 };
 
-// The boxes in the order the load fills them.
-const char *const kFillOrder[] = {
-    "ep_poly_maps", "maps_color_barre", "maps_tl_sup", "maps_color_champ", "maps_color_recou", "xm_ep_bfl",
-    "xm_la_fl", "xm_la_bfl", "xm_lg_fl", "xm_color_fl", "xm_la_ac", "xm_color_ac",
-};
-const char *const kPickerOrder[] = {"xm_typ_fl", "xm_typ_ac"};
-
 } // namespace
 
-CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
+CMapsForm::CMapsForm() : PageForm(mapsPage)
 {
-    mapspictures::registerAll();
+    pictures::registerOnce(mapspictures::registerAll);
     setWindowTitle(QStringLiteral("Maps"));
     shellpictures::setWindowIcon(this, shellpictures::MapsIcon);
     // A sizable window with minimise and maximise boxes, unlike the other
@@ -196,13 +188,7 @@ CMapsForm::CMapsForm() : PageForm(QStringLiteral("CMapsForm"))
     buildSketch(this, kSketches);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
 
-    QWidget *previous = control(QStringLiteral("CmdCancel"));
-    for (const char *name : kFocusOrder) {
-        QWidget *next = control(QString::fromLatin1(name));
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
-    QWidget::setTabOrder(previous, m_tabs);
+    chainTabOrder(this, kTabOrder);
 
     addPicker("xm_typ_fl", kArrowPicker);
     addPicker("xm_typ_ac", kAttachPicker);
@@ -213,12 +199,8 @@ void CMapsForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    loadProductSection(LoadVarMaps);
-
-    settings::fillControls(this, settings::rowsOf(mapsSettings(), kFillOrder), VarMaps);
-    applyPickers(kPickerOrder, VarMaps);
-
-    BindMapsRules(this);
+    fillControls(loadSection());
+    bindRules();
 }
 
 void CMapsForm::SSTab1_Click()
@@ -244,4 +226,4 @@ void CMapsForm::SelectAttachType(int k)
 void CMapsForm::Command1_Click() { returnToMenu(); }
 void CMapsForm::cmdAbout_Click() { showAbout(); }
 void CMapsForm::CmdCancel_Click() { cancel(); }
-void CMapsForm::cmdOK_Click() { ok(SaveVarMaps); }
+void CMapsForm::cmdOK_Click() { ok(); }

@@ -1,6 +1,6 @@
 #include "pages/products/mapspictures.h"
 
-#include "pages/rebar/armpictures.h"
+#include "pages/common/symbolpictures.h"
 #include "shell/pictures.h"
 
 namespace mapspictures {
@@ -22,10 +22,10 @@ QString name(int pair, int index)
 
 void registerAll()
 {
-    armpictures::registerAll();
+    pictures::registerOnce(symbolpictures::registerAll);
     for (int pair = 1; pair <= 9; ++pair) {
         for (int index = 0; index < 2; ++index)
-            pictures::registerAlias(name(pair, index), armpictures::name(rebarPair(pair), index));
+            pictures::registerAlias(name(pair, index), symbolpictures::name(rebarPair(pair), index));
     }
 }
 

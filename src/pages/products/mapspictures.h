@@ -7,7 +7,8 @@
 
 namespace mapspictures {
 
-// Registers every picture with pictures::registerPicture; safe to call again.
+// Registers every picture with pictures::registerPicture (through
+// pictures::registerOnce).
 void registerAll();
 
 // The picture names of pair `pair` (1 to 9: Image1 to Image9 of the window):

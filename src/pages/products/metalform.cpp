@@ -2,7 +2,6 @@
 
 #include "pages/products/varmetal.h"
 #include "platform/tabdialog.h"
-#include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
 #include "shell/shellpictures.h"
@@ -58,10 +57,13 @@ const char *const kBeforeTabs[] = {
 const CaptionRow kButtonCaptions[] = {
     {"cmdAbout", 713}, {"CmdCancel", 300}, {"Command1", 520},
 };
-const CaptionRow kTabCaptions[] = {
+const int kTabTitles[] = {715};
+const CaptionRow kTab0[] = {
     {"Label1(1)", 1924}, {"Label1(0)", 717}, {"Label1(2)", 1421}, {"Label1(3)", 1420},
     {"Frame1(1)", 1419}, {"Frame1(2)", 785}, {"Frame1(0)", 1047}, {"Check1", 1418},
 };
+const std::span<const CaptionRow> kTabCaptions[] = {kTab0};
+const TabbedCaptions kCaptions = {kButtonCaptions, kTabTitles, kTabCaptions};
 
 // Shown in per-element mode only; the profile's layer box always shows.
 const char *const kLayerBoxes[] = {"Text2", "Text3", "Text4"};
@@ -76,7 +78,7 @@ const ClickRow<CMetalForm> kClicks[] = {
 
 } // namespace
 
-CMetalForm::CMetalForm() : PageForm(QStringLiteral("CMetalForm"))
+CMetalForm::CMetalForm() : PageForm(metalPage)
 {
     // The title is the same in every language: the catalogue never sets it.
     setWindowTitle(QStringLiteral("Métal"));
@@ -85,22 +87,14 @@ CMetalForm::CMetalForm() : PageForm(QStringLiteral("CMetalForm"))
     buildControls(this, kControls);
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
 
-    QWidget *previous = nullptr;
-    for (const char *name : kBeforeTabs) {
-        QWidget *w = control(QString::fromLatin1(name));
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    chainTabOrder(this, kBeforeTabs);
     connectClicks<CMetalForm>(this, kClicks);
 }
 
 void CMetalForm::Form_Load()
 {
-    applyCaptions(this, kButtonCaptions);
-    m_tabs->setCaption(GetLegends(715));
-    m_tabs->setTab(0);
-    applyCaptions(this, kTabCaptions);
+    // One tab: nothing to caption again on a tab change.
+    captionTabbedLoad(m_tabs, kCaptions, nullptr);
     // The row titles are sized to their text, which fits before the frames.
     for (int i = 0; i < 4; ++i) {
         auto *label = control<QLabel>(QStringLiteral("Label1(%1)").arg(i));
@@ -108,10 +102,9 @@ void CMetalForm::Form_Load()
         label->adjustSize();
     }
 
-    loadProductSection(LoadVarMetal);
-    settings::fillControls(this, metalSettings(), VarMetal);
+    fillControls(loadSection());
     showLayerBoxes();
-    fieldrules::bind(this, metalRuleBindings());
+    bindRules();
 }
 
 void CMetalForm::showLayerBoxes()
@@ -128,6 +121,5 @@ void CMetalForm::Check1_Click()
 
 void CMetalForm::Command1_Click() { returnToMenu(); }
 void CMetalForm::cmdAbout_Click() { showAbout(); }
-// SaveVarMetal ends the program once both files are written.
-void CMetalForm::cmdOK_Click() { SaveVarMetal(this); }
+void CMetalForm::cmdOK_Click() { ok(); }
 void CMetalForm::CmdCancel_Click() { cancel(); }

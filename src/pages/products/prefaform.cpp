@@ -9,15 +9,14 @@
 #include "pages/common/symbolpicker.h"
 #include "pages/common/wrapcaptions.h"
 #include "pages/products/prefapictures.h"
-#include "pages/products/savevarprefa.h"
 #include "pages/products/varprefa.h"
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 
-#include <vector>
 
 namespace {
 
@@ -178,14 +177,11 @@ const ClickRow<CPrefaForm> kClicks[] = {
     {"CmdCancel", &CPrefaForm::CmdCancel_Click},
 };
 
-// The pickers in the order the load applies them, after the boxes.
-const char *const kPickerOrder[] = {"choi_mod_num_f", "xf_typ_fl", "xf_typ_ra"};
-
 } // namespace
 
-CPrefaForm::CPrefaForm() : PageForm(QStringLiteral("CPrefaForm"))
+CPrefaForm::CPrefaForm() : PageForm(prefaPage)
 {
-    prefapictures::registerAll();
+    pictures::registerOnce(prefapictures::registerAll);
     setWindowTitle(QStringLiteral("Armature préfabriquée"));
     setClientSizeTwips(4920, 3255);
     buildControls(this, kControls);
@@ -208,21 +204,14 @@ void CPrefaForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    loadProductSection(LoadVarPrefa);
+    const settings::Values &values = loadSection();
     m_tabs->setTab(0);
-
-    // The brand and the boxes, then the pickers, then the list.
-    std::vector<settings::SettingRow> first, lists;
-    for (const settings::SettingRow &row : prefaSettings())
-        (row.fill == settings::Fill::ListSplit ? lists : first).push_back(row);
-    settings::fillControls(this, first, VarPrefa);
+    fillControls(values);
+    // The layer has no default: an empty value shows "Prefa_".
     auto *layer = control<TextBox>(QStringLiteral("Text10"));
     if (layer->text().isEmpty())
         layer->setBoxText(QStringLiteral("Prefa_"));
-    applyPickers(kPickerOrder, VarPrefa);
-    settings::fillControls(this, lists, VarPrefa);
-
-    BindPrefaRules(this);
+    bindRules();
 }
 
 void CPrefaForm::SSTab1_Click()
@@ -242,5 +231,5 @@ void CPrefaForm::SelectArrowType(int k)
 
 void CPrefaForm::Command1_Click() { returnToMenu(); }
 void CPrefaForm::cmdAbout_Click() { showAbout(); }
-void CPrefaForm::CmdOK_Click() { ok(SaveVarPrefa); }
+void CPrefaForm::CmdOK_Click() { ok(); }
 void CPrefaForm::CmdCancel_Click() { cancel(); }

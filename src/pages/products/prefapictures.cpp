@@ -1,6 +1,6 @@
 #include "pages/products/prefapictures.h"
 
-#include "pages/rebar/armpictures.h"
+#include "pages/common/symbolpictures.h"
 #include "shell/pictures.h"
 
 #include <QPainter>
@@ -21,7 +21,7 @@ using Symbol = std::function<void(QPainter &, const QColor &)>;
 // at their design size.
 Symbol rebarSymbol(int pair)
 {
-    return [pair](QPainter &p, const QColor &ink) { armpictures::drawSymbol(p, pair, ink); };
+    return [pair](QPainter &p, const QColor &ink) { symbolpictures::drawSymbol(p, pair, ink); };
 }
 
 void paintSymbol(QPainter &p, const QRectF &r, const Symbol &symbol, bool embossed)

@@ -7,7 +7,8 @@
 
 namespace prefapictures {
 
-// Registers every picture with pictures::registerPicture; safe to call again.
+// Registers every picture with pictures::registerPicture (through
+// pictures::registerOnce).
 void registerAll();
 
 // The picture names: `symbol` "Arrow1" to "Arrow6", "Joint1" to "Joint3",

@@ -7,12 +7,12 @@
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
 #include "pages/products/ripapictures.h"
-#include "pages/products/savevarripa.h"
 #include "pages/products/varripa.h"
 #include "platform/tabdialog.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 
 namespace {
 
@@ -168,20 +168,11 @@ const ClickRow<CRipaForm> kClicks[] = {
     {"cmdOK", &CRipaForm::cmdOK_Click},
 };
 
-// The boxes in the order the load fills them.
-const char *const kBoxOrder[] = {
-    "xr_ep_bfl", "xr_la_fl", "xr_la_bfl", "xr_lg_fl", "xr_color_fl",
-    "xr_la_ra", "xr_color_ra", "fact_ins_past_r", "xr_color_bl",
-};
-// Then the pickers, then the comment list.
-const char *const kPickerOrder[] = {"bloc_ty_ri", "xr_typ_fl", "xr_typ_ra"};
-const char *const kListOrder[] = {"lst_comm_r"};
-
 } // namespace
 
-CRipaForm::CRipaForm() : PageForm(QStringLiteral("CRipaForm"))
+CRipaForm::CRipaForm() : PageForm(ripaPage)
 {
-    ripapictures::registerAll();
+    pictures::registerOnce(ripapictures::registerAll);
     setWindowTitle(QStringLiteral("De-Dudo"));
     setClientSizeTwips(4905, 3240);
     buildControls(this, kControls);
@@ -200,13 +191,8 @@ void CRipaForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    loadProductSection(LoadVarRipa);
-
-    settings::fillControls(this, settings::rowsOf(ripaSettings(), kBoxOrder), VarRipa);
-    applyPickers(kPickerOrder, VarRipa);
-    settings::fillControls(this, settings::rowsOf(ripaSettings(), kListOrder), VarRipa);
-
-    BindRipaRules(this);
+    fillControls(loadSection());
+    bindRules();
 }
 
 void CRipaForm::SSTab1_Click()
@@ -227,4 +213,4 @@ void CRipaForm::SelectArrowType(int k)
 void CRipaForm::Command1_Click() { returnToMenu(); }
 void CRipaForm::cmdAbout_Click() { showAbout(); }
 void CRipaForm::CmdCancel_Click() { cancel(); }
-void CRipaForm::cmdOK_Click() { ok(SaveVarRipa); }
+void CRipaForm::cmdOK_Click() { ok(); }

@@ -1,6 +1,6 @@
 #include "pages/products/ripapictures.h"
 
-#include "pages/rebar/armpictures.h"
+#include "pages/common/symbolpictures.h"
 #include "shell/pictures.h"
 
 #include <QPainter>
@@ -39,9 +39,9 @@ void paintBlock(QPainter &p, const QRectF &r, bool converging, bool embossed)
 // names.
 void alias(const QString &symbol, int armPair)
 {
-    armpictures::registerAll();
+    pictures::registerOnce(symbolpictures::registerAll);
     for (int index = 0; index < 2; ++index) {
-        pictures::registerAlias(name(symbol, index), armpictures::name(armPair, index));
+        pictures::registerAlias(name(symbol, index), symbolpictures::name(armPair, index));
     }
 }
 

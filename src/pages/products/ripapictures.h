@@ -7,7 +7,8 @@
 
 namespace ripapictures {
 
-// Registers every picture with pictures::registerPicture; safe to call again.
+// Registers every picture with pictures::registerPicture (through
+// pictures::registerOnce).
 void registerAll();
 
 // The picture names: `symbol` "Slab" and "Starter" (the two blocks),

@@ -4,6 +4,7 @@
 #include "pages/common/fieldrules.h"
 #include "pages/common/pageform.h"
 #include "pages/common/symbolpicker.h"
+#include "pages/common/symbolpictures.h"
 #include "pages/products/vartreil.h"
 #include "platform/tabdialog.h"
 #include "shell/captionfit.h"
@@ -124,12 +125,6 @@ const PickerTable kOrientationPicker = {
     "Image2",
 };
 
-const fieldrules::RuleBinding kRules[] = {
-    {"Text1", fieldrules::Rule::PointReal, "30"},
-    {"Text2", fieldrules::Rule::PointReal, "50"},
-    {"Text3", fieldrules::Rule::PointReal, "1"},
-};
-
 const ClickRow<CTreillisForm> kClicks[] = {
     {"Command1", &CTreillisForm::Command1_Click},
     {"cmdAbout", &CTreillisForm::cmdAbout_Click},
@@ -150,14 +145,7 @@ void numberBubble(QPainter &p, bool upright, const QColor &ink)
     p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(octagon);
-    p.save();
-    p.translate(10.5, 10.5);
-    if (!upright)
-        p.rotate(-90);
-    p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPolyline(QPolygonF({QPointF(-2.5, -2.5), QPointF(0.5, -5), QPointF(0.5, 4.5)}));
-    p.drawLine(QPointF(-2.5, 4.5), QPointF(3.5, 4.5));
-    p.restore();
+    symbolpictures::drawBubbleDigit(p, upright, ink);
 }
 
 // `offered`: the picture offered for clicking, embossed.
@@ -167,14 +155,9 @@ void paintBubble(QPainter &p, const QRectF &r, bool upright, bool offered)
                                 [upright](QPainter &p, const QColor &ink) { numberBubble(p, upright, ink); });
 }
 
-} // namespace
-
+// The four orientation pictures.
 void registerTreillisPictures()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (bool upright : {false, true}) {
         const QString base = upright ? QStringLiteral("treil.numberUpright") : QStringLiteral("treil.numberTurned");
         pictures::registerPicture(base, [upright](QPainter &p, const QRectF &r) { paintBubble(p, r, upright, false); });
@@ -183,9 +166,11 @@ void registerTreillisPictures()
     }
 }
 
-CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
+} // namespace
+
+CTreillisForm::CTreillisForm() : PageForm(treilPage)
 {
-    registerTreillisPictures();
+    pictures::registerOnce(registerTreillisPictures);
     setWindowTitle(QStringLiteral("Treillis"));
     shellpictures::setWindowIcon(this, shellpictures::TreillisIcon);
     setClientSizeTwips(4560, 3105);
@@ -193,13 +178,7 @@ CTreillisForm::CTreillisForm() : PageForm(QStringLiteral("CTreillisForm"))
     m_tabs = control<TabDialog>(QStringLiteral("SSTab1"));
 
     // The tab control moves with its headers, which follow it in the chain.
-    QWidget *previous = nullptr;
-    for (const char *name : kTabOrder) {
-        QWidget *w = control(QString::fromLatin1(name));
-        if (previous && w)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    chainTabOrder(this, kTabOrder);
     // The chain is a ring; the window opens on its first control.
     control(QString::fromLatin1(kTabOrder[0]))->setFocus(Qt::OtherFocusReason);
 
@@ -213,12 +192,10 @@ void CTreillisForm::Form_Load()
     // Four titles share the width: a long one would be cut.
     fitTabCaptions(m_tabs);
 
-    loadProductSection(LoadVarTreil);
+    const settings::Values &values = loadSection();
     m_tabs->setTab(0);
-
-    settings::fillControls(this, treilSettings(), VarTreil);
-    orientation()->applyStored(VarTreil.value(QStringLiteral("choi_mod_tnum")));
-    fieldrules::bind(this, kRules);
+    fillControls(values);
+    bindRules();
 }
 
 void CTreillisForm::SSTab1_Click()
@@ -233,5 +210,5 @@ void CTreillisForm::CaptionCurrentTab()
 
 void CTreillisForm::Command1_Click() { returnToMenu(); }
 void CTreillisForm::cmdAbout_Click() { showAbout(); }
-void CTreillisForm::cmdOK_Click() { ok(SaveVarTreil); }
+void CTreillisForm::cmdOK_Click() { ok(); }
 void CTreillisForm::CmdCancel_Click() { cancel(); }

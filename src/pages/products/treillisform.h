@@ -30,6 +30,3 @@ public:
 private:
     TabDialog *m_tabs = nullptr;
 };
-
-// Registers the four orientation pictures; harmless to call again.
-void registerTreillisPictures();

@@ -1,17 +1,13 @@
-// Section Var_maps of var.ini: the Maps export settings, loaded afresh each
-// time the Maps window loads.
+// Section Var_maps of var.ini and VAR_MAPS.LSP: the Maps export settings,
+// loaded afresh each time the Maps window loads and written back by its OK.
 #pragma once
 
-#include "pages/common/settings.h"
-
-#include <span>
+#include "pages/common/pagedefinition.h"
 
 // The Maps settings values, by key.
 extern settings::Values VarMaps;
 
-// The fourteen keys in the order they are read, each with its default and
-// the control of the Maps window that shows it.
-std::span<const settings::SettingRow> mapsSettings();
-
-// Reads section Var_maps of UserFolder\var.ini into VarMaps.
-void LoadVarMaps();
+// The Maps page: its fourteen keys in the order they are read, each with its
+// default and its control; VAR_MAPS.LSP line by line with section Var_Maps;
+// the field rules of Text1 to Text12.
+extern const PageDefinition mapsPage;

@@ -1,6 +1,6 @@
 #include "pages/products/varmetal.h"
 
-#include "pages/common/pageform.h"
+#include "pages/products/metalform.h"
 
 using namespace settings;
 using fieldrules::Rule;
@@ -72,27 +72,13 @@ const RuleBinding kRules[] = {
 
 } // namespace
 
-std::span<const settings::SettingRow> metalSettings()
-{
-    return kMetal;
-}
-
-void LoadVarMetal()
-{
-    VarMetal = loadSection(QStringLiteral("Var_metal"), kMetal);
-}
-
-lisp::PageFile metalPageFile()
-{
-    return {"Var_Metal", "VAR_MET.LSP", kMetal, kLines};
-}
-
-std::span<const fieldrules::RuleBinding> metalRuleBindings()
-{
-    return kRules;
-}
-
-bool SaveVarMetal(QWidget *window)
-{
-    return saveThenEnd(window, metalPageFile());
-}
+constinit const PageDefinition metalPage = {
+    .word = "VMetal",
+    .windowClass = "CMetalForm",
+    .create = &forms::create<CMetalForm>,
+    .readSection = "Var_metal",
+    .file = {"Var_Metal", "VAR_MET.LSP", kMetal, kLines},
+    .rules = kRules,
+    .load = SectionLoad::WindowLoadAfterPaths,
+    .values = &VarMetal,
+};

@@ -1,17 +1,14 @@
-// Section Var_prefa of var.ini: the precast settings, loaded afresh each
-// time the precast window loads.
+// Section Var_prefa of var.ini and Var_prefa.lsp: the precast settings,
+// loaded afresh each time the precast window loads and written back by its
+// OK.
 #pragma once
 
-#include "pages/common/settings.h"
-
-#include <span>
+#include "pages/common/pagedefinition.h"
 
 // The precast settings values, by key.
 extern settings::Values VarPrefa;
 
-// The 15 keys in the order they are read, each with its default and the
-// control of the precast window that shows it.
-std::span<const settings::SettingRow> prefaSettings();
-
-// Reads section Var_prefa of UserFolder\var.ini into VarPrefa.
-void LoadVarPrefa();
+// The precast page: its 15 keys in the order they are read, each with its
+// default and its control; Var_prefa.lsp line by line with section
+// Var_Prefa; the field rules of Text1 to Text10.
+extern const PageDefinition prefaPage;

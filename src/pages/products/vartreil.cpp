@@ -1,5 +1,7 @@
 #include "pages/products/vartreil.h"
 
+#include "pages/products/treillisform.h"
+
 using namespace settings;
 
 settings::Values VarTreil;
@@ -55,26 +57,21 @@ const LineRow kLines[] = {
     {"cotat_tr", Lit, When::CheckTicked, "Check1", "1", "Cotation entre plaque - Active"},
 };
 
-const lisp::PageFile kPageFile = {"Var_Treil", "VAR_TREI.LSP", kTreil, kLines};
+const fieldrules::RuleBinding kRules[] = {
+    {"Text1", fieldrules::Rule::PointReal, "30"},
+    {"Text2", fieldrules::Rule::PointReal, "50"},
+    {"Text3", fieldrules::Rule::PointReal, "1"},
+};
 
 } // namespace
 
-std::span<const settings::SettingRow> treilSettings()
-{
-    return kTreil;
-}
-
-const lisp::PageFile &treilPageFile()
-{
-    return kPageFile;
-}
-
-void LoadVarTreil()
-{
-    VarTreil = loadSection(QStringLiteral("Var_treil"), kTreil);
-}
-
-bool SaveVarTreil(QWidget *window)
-{
-    return lisp::save(window, kPageFile);
-}
+constinit const PageDefinition treilPage = {
+    .word = "VTreil",
+    .windowClass = "CTreillisForm",
+    .create = &forms::create<CTreillisForm>,
+    .readSection = "Var_treil",
+    .file = {"Var_Treil", "VAR_TREI.LSP", kTreil, kLines},
+    .rules = kRules,
+    .load = SectionLoad::WindowLoadAfterPaths,
+    .values = &VarTreil,
+};

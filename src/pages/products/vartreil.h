@@ -3,27 +3,12 @@
 // its OK.
 #pragma once
 
-#include "pages/common/lispwriter.h"
-#include "pages/common/settings.h"
-
-#include <span>
-
-class QWidget;
+#include "pages/common/pagedefinition.h"
 
 // The welded-mesh settings values, by key.
 extern settings::Values VarTreil;
 
-// The seven keys in the order they are read, each with its default and the
-// control of the welded-mesh window that shows it.
-std::span<const settings::SettingRow> treilSettings();
-
-// VAR_TREI.LSP line by line, with section Var_Treil.
-const lisp::PageFile &treilPageFile();
-
-// Reads section Var_treil of UserFolder\var.ini into VarTreil.
-void LoadVarTreil();
-
-// The OK of the welded-mesh window: writes VAR_TREI.LSP and section
-// Var_Treil from the window's controls. False, with the window left as it
-// is, when nothing could be written; the caller ends the program on true.
-bool SaveVarTreil(QWidget *window);
+// The welded-mesh page: its seven keys in the order they are read, each with
+// its default and its control; VAR_TREI.LSP line by line with section
+// Var_Treil; the field rules of its three boxes.
+extern const PageDefinition treilPage;

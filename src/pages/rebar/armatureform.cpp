@@ -8,8 +8,7 @@
 #include "pages/common/sketch.h"
 #include "pages/common/symbolpicker.h"
 #include "pages/common/wrapcaptions.h"
-#include "pages/rebar/armpictures.h"
-#include "pages/rebar/savevararm.h"
+#include "pages/common/symbolpictures.h"
 #include "pages/rebar/vararm.h"
 #include "platform/messagebox.h"
 #include "platform/tabdialog.h"
@@ -17,10 +16,10 @@
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
+#include "shell/pictures.h"
 
 #include <QComboBox>
 #include <QRadioButton>
-#include <algorithm>
 
 namespace {
 
@@ -449,28 +448,11 @@ const ClickRow<CArmatureForm> kClicks[] = {
     {"cmdOK", &CArmatureForm::cmdOK_Click},
 };
 
-// The keys in the order the load fills their controls, before the boxes.
-const char *const kFillFirst[] = {
-    "Path_barre", "alpha_napbar", "x_empl_bchamp", "laye", "deslim",
-};
-const char *const kFillAfterOrientation[] = {
-    "arond_arm", "sor_rem_lst", "x_InversImprimLst", "x_ent_rect", "margepageslistefers", "x_aff_arc",
-    "x_rech_nopos", "aff_rep_barre", "aff_nappe_barre", "x_trich_bar", "x_ded_enrob",
-};
-// The pickers after the boxes, by key.
-const char *const kPickerOrder[] = {"x_typ_fl", "x_typ_ma", "x_typ_ac", "x_typ_ra"};
-
-int boxNumber(const settings::SettingRow &row)
-{
-    const QString c = QString::fromUtf8(row.control ? row.control : "");
-    return c.startsWith(QLatin1String("Text")) ? c.mid(4).toInt() : 0;
-}
-
 } // namespace
 
-CArmatureForm::CArmatureForm() : PageForm(QStringLiteral("CArmatureForm"))
+CArmatureForm::CArmatureForm() : PageForm(rebarPage)
 {
-    armpictures::registerAll();
+    pictures::registerOnce(symbolpictures::registerAll);
     setWindowTitle(QStringLiteral("Armature"));
     setClientSizeTwips(7320, 4560);
     buildControls(this, kControls);
@@ -501,36 +483,15 @@ void CArmatureForm::Form_Load()
 {
     captionTabbedLoad(m_tabs, kCaptions, [this] { SSTab1_Click(); });
 
-    LoadVarArm();
+    const settings::Values &values = loadSection();
 
     auto *styles = control<QComboBox>(QStringLiteral("Combo1"));
     for (const char *style : kStyles)
         styles->addItem(QString::fromLatin1(style));
-
-    const auto rows = rebarSettings();
-    auto rowOf = [&](const char *key) { return *settings::find(rows, QString::fromLatin1(key)); };
-    settings::fillControls(this, settings::rowsOf(rows, kFillFirst), VarArm);
-    picker(QStringLiteral("choi_mod_num"))->applyStored(VarArm.value(QStringLiteral("choi_mod_num")));
-
-    std::vector<settings::SettingRow> rest = settings::rowsOf(rows, kFillAfterOrientation);
-    std::vector<settings::SettingRow> boxes;
-    for (const settings::SettingRow &row : rows) {
-        if (boxNumber(row) > 0)
-            boxes.push_back(row);
-    }
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [](const auto &a, const auto &b) { return boxNumber(a) < boxNumber(b); });
-    rest.insert(rest.end(), boxes.begin(), boxes.end());
-    rest.push_back(rowOf("x_style_chtxt_arm"));
-    settings::fillControls(this, rest, VarArm);
-
-    applyPickers(kPickerOrder, VarArm);
-
-    std::vector<settings::SettingRow> lists = {rowOf("lst_comm_a"), rowOf("lst_eca_a")};
-    settings::fillControls(this, lists, VarArm);
+    fillControls(values);
 
     applyLayerLabels();
-    BindArmRules(this);
+    bindRules();
 }
 
 void CArmatureForm::SSTab1_Click()
@@ -595,4 +556,4 @@ void CArmatureForm::Command1_Click()
 void CArmatureForm::Command2_Click() { returnToMenu(); }
 void CArmatureForm::cmdAbout_Click() { showAbout(); }
 void CArmatureForm::CmdCancel_Click() { cancel(); }
-void CArmatureForm::cmdOK_Click() { ok(SaveVarArm); }
+void CArmatureForm::cmdOK_Click() { ok(); }

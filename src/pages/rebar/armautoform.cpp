@@ -142,7 +142,7 @@ void registerFaces()
 
 CArmAutoForm::CArmAutoForm() : Form(QStringLiteral("CArmAutoForm"))
 {
-    registerFaces();
+    pictures::registerOnce(registerFaces);
     setWindowTitle(QStringLiteral("    'Sauve dans le fichier Lisp"));
     // A sizable window with minimise and maximise boxes, unlike the pages.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -1,17 +1,13 @@
-// Section Var_arm of var.ini: the rebar settings, loaded afresh each time
-// the rebar window loads.
+// Section Var_arm of var.ini and VAR_ARM.LSP: the rebar settings, loaded
+// afresh each time the rebar window loads and written back by its OK.
 #pragma once
 
-#include "pages/common/settings.h"
-
-#include <span>
+#include "pages/common/pagedefinition.h"
 
 // The rebar settings values, by key.
 extern settings::Values VarArm;
 
-// The 65 keys in the order they are read, each with its default and the
-// control of the rebar window that shows it.
-std::span<const settings::SettingRow> rebarSettings();
-
-// Reads section Var_arm of UserFolder\var.ini into VarArm.
-void LoadVarArm();
+// The rebar page: its 65 keys in the order they are read, each with its
+// default and its control; VAR_ARM.LSP line by line with section Var_Arm;
+// the field rules of Text1 to Text41.
+extern const PageDefinition rebarPage;

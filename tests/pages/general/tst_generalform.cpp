@@ -1,5 +1,6 @@
 // The general window: its load, tab re-captioning, the language switch, the
 // program-path pickers, its buttons and the field rules of its boxes.
+#include "app/program.h"
 #include "generalinstall.h"
 
 #include "platform/commondialog.h"
@@ -57,7 +58,7 @@ class TstGeneralForm : public QObject {
 private slots:
     void initTestCase()
     {
-        registerForms();
+        registerForms(app::program());
     }
 
     void init()

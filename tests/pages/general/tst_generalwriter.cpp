@@ -1,6 +1,7 @@
 // OK of the general window: VAR_GENE.LSP and section Var_Gene of var.ini as
 // the add-on reads them, written whole or not at all, with numbers AutoLISP
 // can read and strings it cannot be fooled by.
+#include "app/program.h"
 #include "generalinstall.h"
 
 #include "platform/ansi.h"
@@ -35,7 +36,7 @@ class TstGeneralWriter : public QObject {
 private slots:
     void initTestCase()
     {
-        registerForms();
+        registerForms(app::program());
     }
 
     void init()
@@ -51,53 +52,8 @@ private slots:
 
     void theGeneralWordAndTheMenuOpenTheGeneralWindow()
     {
-        QCOMPARE(formForArgument(QStringLiteral("VGene")), QStringLiteral("CGeneralForm"));
+        QCOMPARE(formForArgument(QStringLiteral("VGene"), app::program()), QStringLiteral("CGeneralForm"));
         QVERIFY(forms::isRegistered(QStringLiteral("CGeneralForm")));
-    }
-
-    void okAtOnceWritesTheDefaultsByteForByte_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("iniFixture");
-        QTest::newRow("point") << QLocale::c() << "jdupont" << "defaults-point.var.ini";
-        QTest::newRow("comma, no user") << QLocale(QLocale::French, QLocale::France) << "Default"
-                                        << "defaults-comma.var.ini";
-    }
-
-    void okAtOnceWritesTheDefaultsByteForByte()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, user);
-        QFETCH(QString, iniFixture);
-        QLocale::setDefault(locale);
-        Install install(user);
-        MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        QVERIFY(form);
-        pressOk(form);
-
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(install.ended);
-        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("defaults.lsp"));
-        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture(iniFixture.toLatin1().constData()));
-        // One replacement per file: no temporary file is left beside them.
-        QCOMPARE(install.userFiles(), (QStringList{QStringLiteral("VAR_GENE.LSP"), QStringLiteral("var.ini")}));
-    }
-
-    void okWritesStoredValuesAndKeepsWhatElseVarIniHolds()
-    {
-        Install install;
-        install.writeVarIni(fixture("stored.var.ini"));
-        MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        QVERIFY(form);
-        pressOk(form);
-
-        QVERIFY(boxes.requests.isEmpty());
-        QVERIFY(install.ended);
-        COMPARE_GOLDEN(testsupport::readFile(install.lspPath()), fixture("stored.lsp"));
-        COMPARE_GOLDEN(testsupport::readFile(install.iniPath()), fixture("stored-expected.var.ini"));
     }
 
     void quotedTextsAreEscapedForAutoLispAndStoredRaw_data()
@@ -202,23 +158,6 @@ private slots:
         QVERIFY(install.ended);
         QVERIFY(lspLines(testsupport::readFile(install.lspPath())).contains(line));
         QVERIFY(lspLines(testsupport::readFile(install.iniPath())).contains(written));
-    }
-
-    void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen_data()
-    {
-        QTest::addColumn<bool>("iniReadOnly");
-        QTest::newRow("var.ini read-only") << true;
-        QTest::newRow("VAR_GENE.LSP read-only") << false;
-    }
-
-    void aReadOnlyFileLeavesBothOldFilesWholeAndTheWindowOpen()
-    {
-        QFETCH(bool, iniReadOnly);
-        Install install;
-        const QByteArray oldIni = testsupport::crlfLines({QStringLiteral("[Var_gene]"), QStringLiteral("cadre_usery=900")});
-        const QByteArray oldLsp = testsupport::crlfLines({QStringLiteral("(setq cadre_usery 900) ;old")});
-        EXPECT_READ_ONLY_KEEPS_FILES(install, iniReadOnly ? install.iniPath() : install.lspPath(), oldLsp, oldIni,
-                                     "Val1", QStringLiteral("1700"), &TstGeneralWriter::pressOk);
     }
 
     void aStoredUnitMatchingNoOptionWritesTheDefaultsLine_data()

@@ -87,6 +87,11 @@ class VarGeneTest : public QObject {
     }
 
 private slots:
+    // The window of these tests holds only the controls that they check: the
+    // table's other rows name controls it does not have.
+    void initTestCase() { setTableErrorHandler([](const QString &) {}); }
+    void cleanupTestCase() { setTableErrorHandler(nullptr); }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -117,7 +122,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         LoadVarGene();
-        const auto rows = generalSettings();
+        const auto rows = generalPage.file.settings;
         QCOMPARE(rows.size(), std::size(kDefaults));
         QCOMPARE(VarGene.size(), qsizetype(std::size(kDefaults)));
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -220,7 +225,7 @@ private slots:
         LoadVarGene();
         QWidget window;
         buildControls(&window, kControls);
-        settings::fillControls(&window, generalSettings(), VarGene);
+        settings::fillControls(&window, generalPage.file.settings, VarGene);
         QWidget *w = findControl(&window, control);
         QVERIFY(w);
         if (auto *o = qobject_cast<QRadioButton *>(w)) {
@@ -268,7 +273,7 @@ private slots:
         LoadVarGene();
         QWidget window;
         buildControls(&window, kControls);
-        settings::fillControls(&window, generalSettings(), VarGene);
+        settings::fillControls(&window, generalPage.file.settings, VarGene);
         const Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
         QCOMPARE(qobject_cast<QCheckBox *>(findControl(&window, QStringLiteral("Check3")))->checkState(),
                  states[state]);
@@ -282,7 +287,7 @@ private slots:
         LoadVarGene();
         QWidget window;
         buildControls(&window, kControls);
-        settings::fillControls(&window, generalSettings(), VarGene);
+        settings::fillControls(&window, generalPage.file.settings, VarGene);
         QCOMPARE(findControl(&window, QStringLiteral("Val6"))->property("text").toString(), QStringLiteral("0,7"));
     }
 };

@@ -1,5 +1,6 @@
 // The Maps window: its load, its tab captions, the field rules of its boxes
 // and the two pickers with their sketches.
+#include "app/program.h"
 #include "mapsinstall.h"
 
 #include "pages/common/fieldrules.h"
@@ -83,7 +84,7 @@ private slots:
         Installation inst;
         CMapsForm *window = inst.open();
         QVERIFY(window);
-        QCOMPARE(formForArgument(QStringLiteral("VMaps")), QStringLiteral("CMapsForm"));
+        QCOMPARE(formForArgument(QStringLiteral("VMaps"), app::program()), QStringLiteral("CMapsForm"));
         QCOMPARE(QApplication::focusWidget(), control(window, "CmdCancel"));
         QCOMPARE(window->windowTitle(), QStringLiteral("E804"));
         QCOMPARE(window->tabs()->Tab(), 0);

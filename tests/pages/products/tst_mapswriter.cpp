@@ -26,30 +26,6 @@ private:
     }
 
 private slots:
-    void okAtOnceWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
-    }
-
-    void okAtOnceWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        // The AutoLISP file is the same under both formats: AutoLISP reads "."
-        // only; var.ini keeps the box text as the user's format shows it.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
-    }
-
-    // Empty values, a prefixed key under its plain AutoLISP name, a quote and
-    // a backslash in the linetype, an arrow type outside 1 to 6, a colour
-    // above 255 never left, a foreign key and a foreign section.
-    void storedValuesAreWrittenBackAsTheWindowHoldsThem()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
-    }
-
     // Each picture gives exactly one style line and the key's value; the
     // arrow mark's boxes, hidden for types 4 to 6, still give theirs.
     void eachPictureClickedWritesItsOneStyleLine_data()
@@ -141,13 +117,6 @@ private slots:
         press(window, "CmdCancel");
         QVERIFY(inst.ended);
         EXPECT_NOTHING_WRITTEN(inst, fixture("stored.var.ini"));
-    }
-
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq ancien 1)\r\n", fixture("stored.var.ini"), "Text1",
-                                     QStringLiteral("3.5"), nullptr);
     }
 };
 

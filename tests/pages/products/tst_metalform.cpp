@@ -1,6 +1,7 @@
 // The steel window as the user meets it: its captions, the focus and Tab
 // order, single-layer mode, the field rules of the twelve boxes and the
 // four ways out.
+#include "app/program.h"
 #include "metalfixture.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ private slots:
     void theCommandWordOpensTheSteelWindow()
     {
         Installation inst;
-        QCOMPARE(formForArgument(QStringLiteral("VMetal")), QStringLiteral("CMetalForm"));
+        QCOMPARE(formForArgument(QStringLiteral("VMetal"), app::program()), QStringLiteral("CMetalForm"));
     }
 
     void loadCaptionsEveryControlFromTheCatalogueButTheTitleAndOk()

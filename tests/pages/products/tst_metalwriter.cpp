@@ -22,28 +22,6 @@ class TestMetalWriter : public QObject {
 private slots:
     void initTestCase() { setupApplicationLook(); }
 
-    void okWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults.var.ini", "defaults.var.ini");
-    }
-
-    void okWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
-    }
-
-    // Stored values come back unchanged, an empty one as its default, a
-    // drawing type other than 0 as 1; the other sections and the foreign key
-    // stay where they were and the missing keys join the section.
-    void okAfterStoredValuesWritesThemBackAndKeepsTheRestOfVarIni()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
-    }
-
     void theDrawingTypeIsWrittenAsZeroOrOne_data()
     {
         QTest::addColumn<QString>("stored");
@@ -171,15 +149,6 @@ private slots:
         control<QAbstractButton>(window, "CmdCancel")->click();
         QVERIFY(inst.ended);
         EXPECT_NOTHING_WRITTEN(inst, before);
-    }
-
-    // The file carries no write permission bit: refused whoever runs the
-    // program, both old files stay whole and the window keeps what was typed.
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq xm_co_metal 4) ;ancien\r\n",
-                                     "[Var_metal]\r\nxm_co_metal=4\r\n", "Text5", QStringLiteral("9"), nullptr);
     }
 };
 

@@ -1,6 +1,7 @@
 // The precast window: captions, what the load puts into the controls, the
 // arrow, joint and orientation pickers with their sketches, the field rules
 // and the comment list.
+#include "app/program.h"
 #include "prefainstall.h"
 
 #include "pages/common/symbolpicker.h"
@@ -91,7 +92,7 @@ private slots:
     void theCommandWordAndTheMenuButtonOpenThePrecastWindow()
     {
         Installation inst;
-        QCOMPARE(formForArgument(QStringLiteral("VPrefa")), QStringLiteral("CPrefaForm"));
+        QCOMPARE(formForArgument(QStringLiteral("VPrefa"), app::program()), QStringLiteral("CPrefaForm"));
         Form *menu = forms::show(QStringLiteral("CChoixForm"));
         QVERIFY(menu);
         control<QAbstractButton>(menu, "CmdChoixPrefa")->click();

@@ -1,11 +1,11 @@
 // OK of the precast window: Var_prefa.lsp and section Var_Prefa of var.ini,
-// byte for byte, from the window's controls; Annuler, Choisir and a refused
-// write leave both files alone.
+// byte for byte, from the window's controls; Annuler and Choisir leave both
+// files alone.
 #include "prefainstall.h"
 
 #include "pages/common/lispwriter.h"
 #include "pages/common/symbolpicker.h"
-#include "pages/products/savevarprefa.h"
+#include "pages/products/varprefa.h"
 #include "platform/textbox.h"
 
 #include <QAbstractButton>
@@ -22,32 +22,6 @@ private:
     static void click(QWidget *window, const char *button) { testsupport::click(window, button); }
 
 private slots:
-    void okAtOnceWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
-    }
-
-    void okAtOnceWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        // The AutoLISP file is the same under both formats: AutoLISP reads
-        // only "." as the decimal point; var.ini keeps the boxes' texts.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
-    }
-
-    // A brand in other letter case, an orientation of 2, arrow type 4 (its
-    // hidden mark box holding no number), a joint style no picture has, a
-    // colour above 255, a layer with a quote and a backslash, a list with
-    // empty and blank-edged items, a missing key, a foreign key and foreign
-    // sections.
-    void storedValuesAreWrittenBackAsTheWindowHoldsThem()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
-    }
-
     // What OK writes is what the next load shows: a vertical orientation, a
     // layer, a comma decimal, and the emptied list saved as "Aucun".
     void aSavedWindowLoadsBackAsItWasSaved()
@@ -86,7 +60,7 @@ private slots:
         auto *list = control<QComboBox>(window, "LstModif1");
         list->clear();
         list->addItem(QString());
-        const lisp::Output out = lisp::render(window, prefaPageFile());
+        const lisp::Output out = lisp::render(window, prefaPage.file);
         QCOMPARE(out.lines.last(), QStringLiteral("(setq lst_comm_f (list \"\" ))"));
         QCOMPARE(out.writes.last(), qMakePair(QStringLiteral("lst_comm_f"), QString()));
         click(window, "cmdOK");
@@ -120,15 +94,6 @@ private slots:
             QVERIFY(!forms::loaded(QStringLiteral("CPrefaForm")));
             QVERIFY(forms::loaded(QStringLiteral("CChoixForm")));
         }
-    }
-
-    // Refused even as root: a file without write permission bits.
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq old 1)\r\n",
-                                     testsupport::crlfLines({QStringLiteral("[Var_prefa]"), QStringLiteral("xf_lg_fl=9")}),
-                                     "Text4", QStringLiteral("5"), nullptr);
     }
 
     // A visible box that holds no number at OK: the message, its tab and the

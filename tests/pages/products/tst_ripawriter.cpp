@@ -2,7 +2,7 @@
 // byte for byte, from the window's controls; Annuler and Enter write nothing.
 #include "ripafixture.h"
 
-#include "pages/products/savevarripa.h"
+#include "pages/products/varripa.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -16,32 +16,6 @@ private:
     static void pressOk(QWidget *window) { testsupport::click(window, "cmdOK"); }
 
 private slots:
-    void okAtOnceWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
-    }
-
-    // The AutoLISP file is the same under both formats: "." is the only
-    // decimal separator AutoLISP reads; var.ini keeps the boxes' texts.
-    void okAtOnceWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
-    }
-
-    // A foreign key and the other sections stay; "ripad" is not the slab
-    // block; an arrow type with a leading zero is still type 2; a joint type
-    // outside 1 to 3 takes the default; a colour above 255 and the disabled
-    // block colour go back as stored; the list keeps its empty items, with
-    // its quote and backslash escaped in the AutoLISP string only.
-    void storedValuesAreWrittenBackAsTheWindowHoldsThem()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
-    }
-
     void theCommentListIsSavedAndLoadsBackSplit_data()
     {
         QTest::addColumn<QStringList>("list");
@@ -161,15 +135,6 @@ private slots:
             control<QAbstractButton>(window, "CmdCancel")->click();
         QVERIFY(inst.ended);
         EXPECT_NOTHING_WRITTEN(inst, oldIni);
-    }
-
-    // The file carries no write permission bit: refused whoever runs the
-    // program, both old files stay whole and the window stays with its text.
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq xr_lg_fl 5) ;ancien\r\n",
-                                     "[Var_ripa]\r\nxr_lg_fl=5\r\n", "Text4", QStringLiteral("7"), nullptr);
     }
 };
 

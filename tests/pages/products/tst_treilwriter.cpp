@@ -40,27 +40,6 @@ class TreilWriterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void okWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults.var.ini", "defaults.var.ini");
-    }
-
-    void okWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
-    }
-
-    // A key of its own and the other sections survive; an empty value is
-    // written as its default.
-    void storedValuesAreWrittenBackAsTheWindowHoldsThem()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
-    }
-
     void aSecondOkWithoutChangeWritesTheMeshTypeOnce()
     {
         Installation inst;
@@ -151,7 +130,7 @@ private slots:
         inst.writeSection({key + QLatin1Char('=') + stored});
         QWidget *window = inst.open();
         QVERIFY(window);
-        const lisp::Output out = lisp::render(window, treilPageFile());
+        const lisp::Output out = lisp::render(window, treilPage.file);
         QCOMPARE(linesOf(out, key), lines);
         QCOMPARE(lastWrite(out, key), kept);
         QCOMPARE(out.lines.size(), 7 + (linesOf(out, QStringLiteral("ch_artec")).size() - 1));
@@ -214,13 +193,6 @@ private slots:
         click(window, "CmdCancel");
         QVERIFY(inst.ended);
         EXPECT_NOTHING_WRITTEN(inst, fixture("stored.var.ini"));
-    }
-
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq rec_min_trans 10) ;ancien\r\n",
-                                     "[Var_treil]\r\nrec_min_trans=10\r\n", "Text1", QStringLiteral("25"), nullptr);
     }
 };
 

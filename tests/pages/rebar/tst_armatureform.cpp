@@ -1,6 +1,7 @@
 // The rebar window as the user meets it: its captions at load and per tab,
 // every stored value in its control, the file pickers, the buttons, and
 // pictures of every tab for a look at the captions.
+#include "app/program.h"
 #include "armfixture.h"
 
 #include "platform/commondialog.h"
@@ -21,7 +22,7 @@ private slots:
     void initTestCase()
     {
         setupApplicationLook();
-        registerForms();
+        registerForms(app::program());
     }
 
     void init()

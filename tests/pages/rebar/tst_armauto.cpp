@@ -1,5 +1,6 @@
 // The automatic-reinforcement dialog: opened from the menu, its layout
 // buttons put their code into Text1, nothing else reacts, Sortir ends.
+#include "app/program.h"
 #include "armfixture.h"
 
 #include "pages/rebar/armautoform.h"
@@ -37,7 +38,7 @@ private slots:
     void initTestCase()
     {
         setupApplicationLook();
-        registerForms();
+        registerForms(app::program());
     }
 
     void init()

@@ -200,7 +200,7 @@ private slots:
         first->setBoxText(QStringLiteral("abc"));
         second->setBoxText(QStringLiteral("xyz"));
         second->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(50);
+        QTest::qWait(50);  // time for what should not come
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(QApplication::focusWidget(), first);
         QCOMPARE(second->text(), QStringLiteral("xyz"));

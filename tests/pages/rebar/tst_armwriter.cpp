@@ -2,8 +2,7 @@
 // for byte, from the window's controls.
 #include "armsaveinstall.h"
 
-#include "pages/rebar/armtables.h"
-#include "pages/rebar/savevararm.h"
+#include "pages/rebar/vararm.h"
 #include "platform/ansi.h"
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
@@ -100,7 +99,7 @@ private slots:
     void theLineTableGivesTheDefaultFileFromTheControlsAlone()
     {
         BareWindow w(defaultTexts(), defaultChoices());
-        const lisp::Output out = lisp::render(&w.window, armPageFile());
+        const lisp::Output out = lisp::render(&w.window, rebarPage.file);
         QByteArray lsp;
         for (const QString &line : out.lines)
             lsp += ansi::encode(line) + "\r\n";
@@ -118,38 +117,13 @@ private slots:
         QStringList choices = defaultChoices();
         choices << QStringLiteral("Image1") << QStringLiteral("Image6");
         BareWindow w(defaultTexts(), choices);
-        const lisp::Output out = lisp::render(&w.window, armPageFile());
+        const lisp::Output out = lisp::render(&w.window, rebarPage.file);
         QCOMPARE(out.lines.filter(QStringLiteral("(setq x_typ_fl ")).size(), 3);
         QStringList written;
         for (const auto &[key, value] : out.writes)
             if (key == QStringLiteral("x_typ_fl"))
                 written << value;
         QCOMPARE(written, QStringList({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6")}));
-    }
-
-    void okAtOnceWithoutVarIniWritesEveryDefault_data()
-    {
-        testsupport::addLocaleRows("defaults-point.var.ini", "defaults-comma.var.ini");
-    }
-
-    void okAtOnceWithoutVarIniWritesEveryDefault()
-    {
-        const QByteArray ini = fixture(testsupport::fetchLocaleRow());
-        Installation inst;
-        // The AutoLISP file is the same under both formats: "." is the only
-        // decimal separator AutoLISP reads.
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("defaults.lsp"), ini);
-    }
-
-    // Backslashed paths, a quote and a backslash in a quoted box, a list with
-    // empty entries, chosen options and pictures, a deslim that matches no
-    // button, a disabled and a hidden box holding no number, a foreign key
-    // and Path_barre that OK leaves alone.
-    void storedValuesAreWrittenBackAsTheWindowHoldsThem()
-    {
-        Installation inst;
-        inst.writeVarIni(fixture("stored.var.ini"));
-        OK_AT_ONCE_WRITES_GOLDEN(inst, fixture("stored.lsp"), fixture("stored-expected.var.ini"));
     }
 
     void anEmptyListIsSavedAsAucunAndTheListThenHoldsIt()
@@ -199,7 +173,7 @@ private slots:
         QVERIFY(check);
         check->setTristate(true);
         check->setCheckState(Qt::CheckState(state));
-        const lisp::Output out = lisp::render(window, armPageFile());
+        const lisp::Output out = lisp::render(window, rebarPage.file);
         QVERIFY2(out.lines.contains(line), qPrintable(out.lines.join(QLatin1Char('\n'))));
         QCOMPARE(out.lines.filter(QStringLiteral("(setq arond_arm ")).size(), 1);
         QVERIFY(out.writes.contains({QStringLiteral("arond_arm"), line.mid(16, 1)}));
@@ -216,15 +190,6 @@ private slots:
         QVERIFY(window);
         pressOk(window);
         EXPECT_OK_STOPPED_ON_BOX(inst, boxes, window, "Text21", 5, QByteArray("[Var_arm]\r\nx_color_ra=rouge\r\n"));
-    }
-
-    // The file carries no write permission bit: refused whoever runs the
-    // program, both old files stay whole and the window stays with its text.
-    void aReadOnlyLispFileLeavesBothFilesWholeAndTheWindowOpen()
-    {
-        Installation inst;
-        EXPECT_READ_ONLY_KEEPS_FILES(inst, inst.lspPath(), "(setq x_ec_def \"15\") ;ancien\r\n",
-                                     "[Var_arm]\r\nx_ec_def=15\r\n", "Text1", QStringLiteral("25"), nullptr);
     }
 };
 

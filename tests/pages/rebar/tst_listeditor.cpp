@@ -1,5 +1,6 @@
 // The comment and spacing lists of the rebar window: Effacer, Ajouter, what
 // each refuses, driven from the keyboard and the mouse.
+#include "app/program.h"
 #include "armfixture.h"
 
 #include "pages/common/listeditor.h"
@@ -47,7 +48,7 @@ class TestListEditor : public QObject {
 private slots:
     void initTestCase()
     {
-        registerForms();
+        registerForms(app::program());
     }
 
     void init()

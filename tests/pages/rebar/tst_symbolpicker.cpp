@@ -1,6 +1,7 @@
 // The symbol pickers: the state of each stored value and of each click, the
 // sketch elements each state shows, read whatever tab is current; and the
 // same picker over another page's control names.
+#include "app/program.h"
 #include "armfixture.h"
 
 #include "pages/common/symbolpicker.h"
@@ -86,7 +87,7 @@ class TestSymbolPicker : public QObject {
 private slots:
     void initTestCase()
     {
-        registerForms();
+        registerForms(app::program());
     }
 
     void init()

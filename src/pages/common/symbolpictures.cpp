@@ -1,11 +1,11 @@
-#include "pages/rebar/armpictures.h"
+#include "pages/common/symbolpictures.h"
 
 #include "shell/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace armpictures {
+namespace symbolpictures {
 namespace {
 
 // Symbols are drawn on a 21 x 21 grid, the size the pictures were designed
@@ -81,6 +81,13 @@ void bubble(QPainter &p, bool upright, const QColor &ink)
     p.setPen(QPen(ink, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(10.5, 10.5), 8, 8);
+    drawBubbleDigit(p, upright, ink);
+}
+
+} // namespace
+
+void drawBubbleDigit(QPainter &p, bool upright, const QColor &ink)
+{
     p.save();
     p.translate(10.5, 10.5);
     if (!upright)
@@ -91,8 +98,6 @@ void bubble(QPainter &p, bool upright, const QColor &ink)
     p.drawLine(QPointF(-2.5, 4.5), QPointF(3.5, 4.5));
     p.restore();
 }
-
-} // namespace
 
 void drawSymbol(QPainter &p, int pair, const QColor &ink)
 {
@@ -143,4 +148,4 @@ void registerAll()
     }
 }
 
-} // namespace armpictures
+} // namespace symbolpictures

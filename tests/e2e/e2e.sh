@@ -709,7 +709,7 @@ title_ink() { convert "$1" -colorspace gray -threshold 94% -format '%[fx:round(m
 # its left and on its right, the least gap within it ("-": not checked).
 caption_checks='
 VTreil ITA 0 1185,2685,1005,315 3 3 - "Informazioni" (A propos) keeps the margin of its button
-VTreil ITA 1 1065,45,1200,210   2 2 - the tab "Sovrapposizione" keeps clear of the focus frame
+VTreil ITA 1 1065,45,1200,210   3 3 - the tab "Sovrapposizione" keeps clear of the focus frame
 VTreil DEU 0 210,1005,1650,165  - 3 5 "Ursprung" and "Senkrecht" stand apart, clear of their frame
 '
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-qpa-plugins libxkbcommon-x11-0 fonts-dejavu-core fonts-dejavu-extra
           qt6-translations-l10n
-          xvfb xdotool x11-utils imagemagick openbox)
+          xvfb xdotool xclip x11-utils imagemagick openbox)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,7 @@
 // The Quorva settings editor: started by the add-on with one page word.
+#include "pages/general/vargene.h"
+#include "platform/messages.h"
+#include "shell/paths.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -28,9 +31,11 @@ bool displayMissing()
 int main(int argc, char *argv[])
 {
     if (displayMissing()) {
-        std::fputs("Quorva a besoin d'un affichage : lancez-le depuis un bureau, ou sous xvfb-run "
-                   "(ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
-                   stderr);
+        // Reading the settings needs no display: the line is in the user's
+        // language, as every message of the program.
+        ReadPathSettings();
+        LoadVarGene();
+        std::fputs((messages::text(messages::NoDisplay) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         return EXIT_FAILURE;
     }
     // The page word is compared on the command line as the add-on gave it,

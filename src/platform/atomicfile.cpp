@@ -1,19 +1,20 @@
 // Replaces files all or nothing, where the platform's own writes leave a file truncated on failure.
 #include "platform/atomicfile.h"
 
+#include "platform/messages.h"
 #include "platform/winpath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QDeadlineTimer>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,12 +35,18 @@ int injected(Step step, const QString &hostPath)
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Impossible d'écrire %1 : %2").arg(path, reason);
+    return messages::text(messages::CannotWrite).arg(path, reason);
 }
 
 QString reasonOf(int errnum)
 {
     return qt_error_string(errnum);
+}
+
+// Why an entry standing where a file is to be written is not written.
+QString notAFile(bool folder)
+{
+    return messages::text(folder ? messages::FileIsFolder : messages::FileNotRegular);
 }
 
 QByteArray native(const QString &hostPath)
@@ -189,10 +196,10 @@ int putBack(Previous &p)
 
 } // namespace
 
-bool isTemporaryName(const QString &fileName)
+QString temporaryTarget(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.quorva-(new|old)-[A-Za-z0-9]{6}$"));
-    return pattern.match(fileName).hasMatch();
+    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.quorva-(?:new|old)-[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).captured(1);
 }
 
 void setFaultHook(FaultHook hook)
@@ -218,13 +225,11 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
         p.hostPath = winpath::hostPath(r.path);
         const QFileInfo info(p.hostPath);
         if (isReadOnly(info))
-            return fail(r.path, QStringLiteral("le fichier est en lecture seule"));
-        if (info.isDir())
-            return fail(r.path, QStringLiteral("c'est un dossier"));
+            return fail(r.path, messages::text(messages::FileReadOnly));
         // A FIFO or a device is never opened: reading its old content would
         // wait for a writer that never comes.
         if (info.exists() && !info.isFile())
-            return fail(r.path, QStringLiteral("ce n'est pas un fichier ordinaire"));
+            return fail(r.path, notAFile(info.isDir()));
         p.existed = info.exists();
         if (!followLinks(p.hostPath, &p.finalPath))
             return fail(r.path, reasonOf(ELOOP));
@@ -282,11 +287,9 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
             QString message = failure(files[i].path, reasonOf(err));
             for (qsizetype j = i - 1; j >= 0; --j) {
                 if (const int back = putBack(previous[j])) {
-                    const QString what = previous[j].existed
-                                             ? QStringLiteral("L'ancien contenu de %1 n'a pas pu être remis")
-                                             : QStringLiteral("%1, qui n'existait pas, n'a pas pu être supprimé");
-                    message += QStringLiteral("\r\n") + what.arg(files[j].path)
-                               + QStringLiteral(" (%1) : ce fichier contient les nouvelles valeurs.").arg(reasonOf(back));
+                    const messages::Id what = previous[j].existed ? messages::OldContentNotPutBack
+                                                                  : messages::NewFileNotRemoved;
+                    message += QStringLiteral("\r\n") + messages::text(what).arg(files[j].path, reasonOf(back));
                     if (leftNew)
                         leftNew->prepend(files[j].path);
                 }
@@ -304,43 +307,121 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
     return true;
 }
 
-FolderLock::FolderLock(const QString &folder) : m_folder(folder), m_hostFolder(winpath::hostPath(folder)) {}
+FolderLock::FolderLock(const QString &folder, int waitMs)
+    : m_folder(folder), m_hostFolder(winpath::hostPath(folder)), m_wait(waitMs)
+{
+}
 
-FolderLock::~FolderLock() = default;  // QLockFile removes its file when destroyed
+FolderLock::~FolderLock()
+{
+    unlock();
+}
+
+QString FolderLock::lockPath() const
+{
+    return m_folder + QLatin1Char('\\') + QLatin1String(LockFileName);
+}
 
 bool FolderLock::lock(QString *error)
 {
-    const QString lockPath = QDir(m_hostFolder).filePath(QString::fromLatin1(LockFileName));
-    m_lock = std::make_unique<QLockFile>(lockPath);
-    // A save takes well under a second: a lock that old whose process still
-    // seems to run was left by one that died, its number since reused.
-    m_lock->setStaleLockTime(30000);
-    // QLockFile's own wait sleeps 100 ms and more between tries, where the
-    // other save ends within a few milliseconds; each try also takes over a
-    // stale lock.
-    QDeadlineTimer deadline(10000);
-    bool locked = false;
-    while (!(locked = m_lock->tryLock(0)) && m_lock->error() == QLockFile::LockFailedError
-           && !deadline.hasExpired())
-        QThread::msleep(5);
-    if (!locked) {
-        if (m_lock->error() != QLockFile::LockFailedError)
-            return true;
+    unlock();
+    auto refuse = [error](const QString &message) {
         if (error)
-            *error = QStringLiteral("Impossible d'écrire dans %1 : un autre enregistrement y est en cours "
-                                    "(%2).")
-                         .arg(m_folder, QString::fromLatin1(LockFileName));
-        m_lock.reset();
+            *error = message;
         return false;
+    };
+    const QByteArray path = native(QDir(m_hostFolder).filePath(QLatin1String(LockFileName)));
+    // Another save ends within a few milliseconds: the lock is tried again
+    // that often until the wait is over.
+    const QDeadlineTimer deadline(m_wait);
+    for (;;) {
+        // Nothing but a regular file is opened as the lock: a FIFO or a
+        // device could wait or act on being opened, and a link would lock
+        // some other file. Whatever stands there blocks every save until
+        // the user moves it, so the message names it.
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) == 0 && !S_ISREG(entry.st_mode))
+            return refuse(failure(lockPath(), notAFile(S_ISDIR(entry.st_mode))));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            const int err = errno;
+            if (::lstat(path.constData(), &entry) != 0)
+                return true;  // no lock file can be made: the save fails and names its file
+            if (!S_ISREG(entry.st_mode))
+                return refuse(failure(lockPath(), notAFile(S_ISDIR(entry.st_mode))));
+            return refuse(failure(lockPath(), reasonOf(err)));
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return refuse(failure(lockPath(), notAFile(S_ISDIR(opened.st_mode))));
+        }
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && (errno == EINTR || errno == EWOULDBLOCK)
+               && !deadline.hasExpired())
+            QThread::msleep(5);
+        if (locked != 0) {
+            const int err = errno;
+            ::close(fd);
+            if (err != EWOULDBLOCK && err != EINTR)
+                return true;  // a file system without locks: the save goes on as without a lock file
+            return refuse(messages::text(messages::SaveInProgress).arg(m_folder, QLatin1String(LockFileName)));
+        }
+        // The owner before us removes the lock file at its end: a file we
+        // opened before that is no longer the lock file, and locking it
+        // says nothing. The file the name gives now is tried instead.
+        if (::lstat(path.constData(), &entry) != 0 || entry.st_dev != opened.st_dev
+            || entry.st_ino != opened.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        m_device = opened.st_dev;
+        m_inode = opened.st_ino;
+        return true;
     }
-    // Every save of ours in this folder holds the lock: a temporary file of
-    // ours found now belongs to a save that was killed before its end.
+}
+
+void FolderLock::unlock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed before the lock ends, so that no other save can lock this file
+    // through its name once we let it go; the file is removed only while it
+    // is still ours.
+    const QByteArray path = native(QDir(m_hostFolder).filePath(QLatin1String(LockFileName)));
+    struct stat entry {};
+    if (::lstat(path.constData(), &entry) == 0 && entry.st_dev == m_device && entry.st_ino == m_inode)
+        ::unlink(path.constData());
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+void FolderLock::removeLeftovers(const QStringList &targetNames) const
+{
+    if (m_fd < 0)
+        return;
     const QDir dir(m_hostFolder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (isTemporaryName(name))
-            QFile::remove(dir.filePath(name));
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString target = temporaryTarget(name);
+        if (target.isEmpty() || !targetNames.contains(target, Qt::CaseInsensitive))
+            continue;
+        const QByteArray path = native(dir.filePath(name));
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
+        // Our temporary files have one name, but for the hard link that
+        // keeps a target's previous content: until the target is renamed
+        // over, it is a second name of the target itself.
+        if (entry.st_nlink > 1) {
+            struct stat of {};
+            if (::lstat(native(dir.filePath(target)).constData(), &of) != 0 || of.st_dev != entry.st_dev
+                || of.st_ino != entry.st_ino)
+                continue;
+        }
+        ::unlink(path.constData());
     }
-    return true;
 }
 
 } // namespace atomicfile

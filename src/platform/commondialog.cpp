@@ -3,6 +3,7 @@
 #include "platform/commondialog.h"
 
 #include "platform/messagebox.h"
+#include "platform/messages.h"
 #include "platform/textbox.h"
 #include "platform/winpath.h"
 
@@ -128,12 +129,8 @@ public:
             const QString file = chosenFile();
             if (TextBox::cleaned(file) != file) {
                 m_typed.clear();
-                msgbox::information(
-                    QStringLiteral("Le nom \"%1\" contient un caractère que les fichiers de réglages "
-                                   "ne peuvent pas enregistrer. Choisissez un autre fichier ou "
-                                   "renommez celui-ci.")
-                        .arg(QFileInfo(file).fileName()),
-                    windowTitle());
+                msgbox::information(messages::text(messages::NameNotStorable).arg(QFileInfo(file).fileName()),
+                                    windowTitle());
                 return;
             }
         }

@@ -18,7 +18,8 @@ struct Request {
     QString text;
 };
 
-// Shows the box and waits for the answer.
+// Shows the box and waits for the answer. Ctrl+C on the box puts its title,
+// text and buttons on the clipboard, as the platform's boxes do.
 Answer show(const Request &request);
 
 inline void information(const QString &text, const QString &title)

@@ -4,6 +4,7 @@
 
 #include "platform/ansi.h"
 #include "platform/atomicfile.h"
+#include "platform/messages.h"
 #include "platform/textfile.h"
 
 namespace profile {
@@ -138,7 +139,7 @@ bool Document::load(const QString &path, QString *error)
     if (status != textfile::Status::Unreadable)
         return true;
     if (error)
-        *error = QStringLiteral("Impossible de lire %1 : %2").arg(path, reason);
+        *error = messages::text(messages::CannotRead).arg(path, reason);
     return false;
 }
 

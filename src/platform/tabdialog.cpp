@@ -1,7 +1,9 @@
 // Reproduces the Tabbed Dialog control (SSTab): rows of tabs of equal width,
-// the row of the current tab next to the page, one page shown at a time.
+// the row of the current tab next to the page, one page shown at a time, and
+// the platform's keys that change the tab from anywhere in the window.
 #include "platform/tabdialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +11,36 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+
+namespace {
+
+// The keys with which the platform's tabbed dialogs change the tab, whatever
+// control of the window has the focus, and the step each one makes.
+struct TabKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int step;
+};
+constexpr TabKey kTabKeys[] = {
+    {Qt::Key_Tab, Qt::ControlModifier, 1},
+    {Qt::Key_PageDown, Qt::ControlModifier, 1},
+    {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    // Shift+Tab as the X server names it.
+    {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    {Qt::Key_PageUp, Qt::ControlModifier, -1},
+};
+
+int tabStepOf(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    for (const TabKey &k : kTabKeys) {
+        if (event->key() == k.key && modifiers == k.modifiers)
+            return k.step;
+    }
+    return 0;
+}
+
+} // namespace
 
 // The tab headers. QTabBar lays its tabs out in one scrolling row, so the
 // control's rows are drawn here, with the style's own tab shapes.
@@ -171,6 +203,10 @@ TabDialog::TabDialog(int tabCount, int tabsPerRow, QWidget *parent)
     // The header comes first in the focus chain, before the pages' controls.
     m_header = new TabHeader(this);
     setFocusProxy(m_header);
+    // The tab keys reach the focused control first, and a list or a combo
+    // box would take Ctrl+PageDown for itself: they are caught before any
+    // control of the window sees them.
+    qApp->installEventFilter(this);
     for (int i = 0; i < qMax(0, tabCount); ++i) {
         auto *page = new QWidget(this);
         page->setObjectName(QStringLiteral("tabPage%1").arg(i));
@@ -204,6 +240,44 @@ void TabDialog::setTab(int index)
     m_header->update();
     update();
     emit Click(previous);
+}
+
+void TabDialog::stepTab(int step)
+{
+    const int count = tabCount();
+    if (count < 2 || step == 0)
+        return;
+    // The keyboard moves within the window: the platform shows the focus
+    // cues from then on, as after the Tab key.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    setTab(((m_current + step) % count + count) % count);
+    m_header->update();
+}
+
+// The tab control whose keys a control of the window takes: the one that
+// holds it, else the window's first one.
+bool TabDialog::ownsKeysOf(const QWidget *w) const
+{
+    if (!w || w->window() != window() || !isEnabled() || !isVisible())
+        return false;
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (auto *tabs = qobject_cast<const TabDialog *>(p))
+            return tabs == this;
+    }
+    return window()->findChild<TabDialog *>() == this;
+}
+
+bool TabDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const int step = tabStepOf(key);
+    if (step == 0 || !ownsKeysOf(static_cast<QWidget *>(watched)))
+        return false;
+    key->accept();
+    stepTab(step);
+    return true;
 }
 
 QString TabDialog::tabCaption(int index) const

@@ -1,6 +1,7 @@
 // Reproduces the Tabbed Dialog control (SSTab): tabs laid out in rows, the
-// current tab index (Tab), the caption of the current tab (Caption) and the
-// Click event with the previous tab.
+// current tab index (Tab), the caption of the current tab (Caption), the
+// Click event with the previous tab, and the keys that change the tab from
+// anywhere in its window.
 #pragma once
 
 #include <QString>
@@ -24,6 +25,13 @@ public:
     // A focus on the page being left goes to the tab headers first; if the
     // control losing it takes it back (a field rule), the tab stays.
     void setTab(int index);
+
+    // The next tab (step 1) or the previous one (step -1), wrapping at the
+    // ends: Ctrl+Tab and Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp
+    // pressed anywhere in the window. It is a tab change as setTab makes
+    // it: a focus on the page goes to the headers, and a field rule that
+    // takes it back keeps the tab; a focus outside the control stays.
+    void stepTab(int step);
 
     QString Caption() const { return tabCaption(m_current); }
     void setCaption(const QString &caption) { setTabCaption(m_current, caption); }
@@ -65,6 +73,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TabHeader;
@@ -72,6 +81,7 @@ private:
     int tabsInRow() const;
     int tabAt(const QPoint &pos) const;
     void layoutChildren();
+    bool ownsKeysOf(const QWidget *w) const;
     void initFrameOption(QStyleOptionTabWidgetFrame *option) const;
     QVector<QWidget *> m_pages;
     QVector<QString> m_captions;

@@ -1,6 +1,7 @@
 // Reads the add-on's text files whole and splits them into lines.
 #include "platform/textfile.h"
 
+#include "platform/messages.h"
 #include "platform/winpath.h"
 
 #include <QFile>
@@ -21,9 +22,9 @@ Status read(const QString &path, QByteArray *bytes, QString *reason)
         return Status::Unreadable;
     };
     if (info.isDir())
-        return refuse(QStringLiteral("c'est un dossier"));
+        return refuse(messages::text(messages::FileIsFolder));
     if (!info.isFile())
-        return refuse(QStringLiteral("ce n'est pas un fichier ordinaire"));
+        return refuse(messages::text(messages::FileNotRegular));
     QFile file(host);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());

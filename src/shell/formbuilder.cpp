@@ -14,8 +14,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -102,13 +104,65 @@ protected:
     }
 };
 
-// The platform's option button takes the click on its whole rectangle too.
+// The platform's arrow keys in an option group: Down and Right select the
+// group's next option, Up and Left the previous one, in the group's order
+// (that of the control table), wrapping at the ends and skipping the options
+// that are disabled or not shown. The option gets the focus, then the click
+// that selecting it by the mouse would give, so that the page's handlers
+// follow. Qt moves to the nearest option in the key's direction instead,
+// which stops at a row's end and does nothing across it.
+void selectAdjacentOption(QAbstractButton *from, int step)
+{
+    QButtonGroup *group = from->group();
+    if (!group)
+        return;
+    const QList<QAbstractButton *> buttons = group->buttons();
+    const qsizetype count = buttons.size();
+    const qsizetype at = buttons.indexOf(from);
+    for (qsizetype n = 1; n <= count; ++n) {
+        QAbstractButton *b = buttons.at(((at + step * n) % count + count) % count);
+        if (!b->isEnabled() || !b->isVisible())
+            continue;
+        if (b == from && b->isChecked())
+            return;
+        // The platform shows the focus cues once the keyboard moves within a
+        // window; Qt only after the Tab key.
+        b->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        const QPointer<QAbstractButton> target(b);
+        b->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (target)
+            target->click();
+        return;
+    }
+}
+
+// The platform's option button takes the click on its whole rectangle too,
+// and the arrow keys move the selection within its group.
 class OptionButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        int step = 0;
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        default:
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        selectAdjacentOption(this, step);
+    }
     void changeEvent(QEvent *event) override
     {
         QRadioButton::changeEvent(event);

@@ -6,10 +6,11 @@
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
 #         ripa_after_user_change | language_kept_on_return
-#         hand_edited_ini | copied_over | fifo_ini
+#         hand_edited_ini | copied_over | fifo_ini | lock_in_the_way
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
-#         enter_default_button | option_groups | captions
+#         enter_default_button | option_groups | message_in_user_language
+#         tab_keys | option_keys | message_box_keys | captions
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed, 77 skipped (the page is not built yet).
@@ -444,6 +445,26 @@ case_fifo_ini() {
     [ "$(user_files)" = var.ini ] || die "unexpected files: $(user_files)"
 }
 
+# A folder in the place of the save's lock file: OK says so and stays, as
+# for any file it cannot write, however often it is pressed; once the folder
+# is gone, OK saves.
+case_lock_in_the_way() {
+    start_case
+    page_row VGene
+    mkdir "$userdir/quorva-save.lock"
+    start_program "$program" VGene
+    local page
+    page=$(wait_page FRA) || exit $?
+    expect_ok_refused "$page" "$screens/FRA/VGene-lock-message.png"
+    expect_ok_refused "$page" "$screens/FRA/VGene-lock-message.png"
+    [ -d "$userdir/quorva-save.lock" ] || die "the folder in the lock's place is gone"
+    [ "$(user_files)" = quorva-save.lock ] || die "unexpected files: $(user_files)"
+    rmdir "$userdir/quorva-save.lock"
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
+}
+
 # --- window manager -------------------------------------------------------
 
 # Saves the pixels of the control at X,Y,W,H twips of window $1 (client area
@@ -552,18 +573,33 @@ case_centred() {
     expect_clean_end
 }
 
-# Without any display the program says so in one line and ends in failure.
+# Without any display the program says so in one line, in the user's
+# language (French without any installation), and ends in failure.
 case_no_display() {
     e2e_workdir
     trap e2e_cleanup EXIT
-    local out rc
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" VMetal 2>&1)
-    rc=$?
-    echo "output: $out"
-    [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
-    [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
-    grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
-    grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+    make_installation "$build"
+    local lang start out rc
+    while read -r lang start; do
+        echo "x_lang: $lang"
+        local -a installed=()
+        if [ "$lang" != none ]; then
+            printf '[Var_gene]\r\nx_lang=%s\r\n' "$lang" >"$userdir/var.ini"
+            installed=(WINDIR="$windir")
+        fi
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u WINDIR "${installed[@]}" \
+              timeout 20 "$program" VMetal 2>&1)
+        rc=$?
+        echo "output: $out"
+        [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || die "the program ended with status $rc"
+        [ "$(wc -l <<<"$out")" -eq 1 ] || die "more than one line"
+        grep -q 'xvfb-run' <<<"$out" || die "the line does not name xvfb-run"
+        grep -qi 'plugin' <<<"$out" && die "the toolkit's plugin message shows"
+        [[ $out == "$start"* ]] || die "the line is not in the language $lang"
+    done <<'EOF'
+none Quorva a besoin d'un affichage
+ENG Quorva needs a display
+EOF
     return 0
 }
 
@@ -1009,6 +1045,308 @@ case_option_groups() {
     expect_clean_end
     expect_same "$golden/VGene/defaults.lsp" "$userdir/$p_lsp"
     tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
+}
+
+# What Ctrl+C on message box $1 puts on the clipboard.
+copied_message() {
+    local box=$1 text="" end=$(( $(now_ms) + 5000 ))
+    command -v xclip >/dev/null || die "xclip is missing: run scripts/deps.sh"
+    press_keys "$box" ctrl+c
+    while [ -z "$text" ] && [ "$(now_ms)" -lt "$end" ]; do
+        sleep 0.1
+        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    done
+    printf '%s' "$text"
+}
+
+# The sentences the program adds to the catalogue's follow the user's
+# language: under ENG, "Ajouter" of the precast page's comment list refuses
+# an entry holding ";" in English, as Ctrl+C on the box shows.
+case_message_in_user_language() {
+    start_case
+    page_row VPrefa
+    printf '[Var_gene]\r\nx_lang=ENG\r\n' >"$userdir/var.ini"
+    start_program "$program" VPrefa
+    local page box copied rule=---------------------------
+    page=$(wait_page ENG) || exit $?
+    focus_window "$page"
+    click_top_tab "$page" 3 4   # "Pastille"
+    # LstModif1's edit field and its "Ajouter", in Frame3 at 120,540.
+    click_twips "$page" 240 810 1000 315 "$p_w"
+    xdotool key --delay 60 ctrl+a a semicolon b
+    click_twips "$page" 2520 780 975 375 "$p_w"
+    box=$(wait_message "$page" "for an entry holding \";\"") || exit 1
+    copied=$(copied_message "$box")
+    echo "copied: $copied"
+    [ "$copied" = "$rule
+Armature préfabriquée
+$rule
+An entry cannot contain \";\": this character separates the entries of the list when it is saved. The entry was not added.
+$rule
+OK   
+$rule" ] || die "the refusal is not the English message"
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the message did not close on Enter"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+}
+
+# --- keys of a Windows dialog ----------------------------------------------
+
+# Tabs to a row of the tab control of page word $1.
+tabs_per_row() {
+    case $1 in
+        VGene) echo 3 ;;
+        VArm) echo 5 ;;
+        *) die "no row width for the tabs of $1" ;;
+    esac
+}
+
+# Clicks the header of tab $2, the current one, of page window $1: the row
+# of the current tab lies next to the page, under the other row.
+click_current_tab() {
+    local id=$1 tab=$2 cols tab_w
+    cols=$(tabs_per_row "$p_word")
+    window_size "$id" || die "window $id is gone"
+    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
+    xdotool mousemove --window "$id" $(( (2 * (tab % cols) + 1) * tab_w * WIDTH / (2 * cols * p_w) )) \
+        $(( 540 * WIDTH / p_w )) click 1
+    sleep 0.1
+}
+
+# The pixels of the page area of window $1's tab control, below its tab
+# rows, into $2: they tell the tabs apart whatever control has the focus.
+shoot_tab_page() {
+    local id=$1 file=$2 x y w h
+    IFS=, read -r x y w h <<<"$p_tabrect"
+    window_size "$id" || die "window $id is gone"
+    xdotool mousemove 0 0   # no control under the pointer
+    sleep 0.3
+    local px=$(( x * WIDTH / p_w + 4 )) py=$(( (y + 900) * WIDTH / p_w ))
+    local pw=$(( w * WIDTH / p_w - 8 )) ph=$(( (h - 900) * WIDTH / p_w - 4 ))
+    import -window "$(printf '0x%x' "$id")" -crop "${pw}x${ph}+${px}+${py}" +repage "rgb:$file" \
+        2>>"$work/import.log" || die "import failed for $file"
+}
+
+# The page area of every tab of page window $1, the tabs gone through with
+# the arrow keys on the headers from tab 0, which is current again after.
+shoot_tab_references() {
+    local id=$1 i j
+    click_current_tab "$id" 0
+    for ((i = 0; i < p_tabs; i++)); do
+        [ "$i" -gt 0 ] && xdotool key Right
+        shoot_tab_page "$id" "$work/tab-$i.rgb"
+        for ((j = 0; j < i; j++)); do
+            cmp -s "$work/tab-$i.rgb" "$work/tab-$j.rgb" && die "tabs $j and $i of $p_word look the same"
+        done
+    done
+    for ((i = 1; i < p_tabs; i++)); do xdotool key Left; done
+}
+
+# The current tab of page window $1: the tab whose page area it shows, or -1.
+current_tab() {
+    local i
+    shoot_tab_page "$1" "$work/tab-now.rgb"
+    for ((i = 0; i < p_tabs; i++)); do
+        cmp -s "$work/tab-now.rgb" "$work/tab-$i.rgb" && { echo "$i"; return; }
+    done
+    echo -1
+}
+
+# Gives a control of page window $1 the focus, tab $2 being current: "header"
+# clicks the current tab's header, "header+KEY" presses KEY after it, "@X,Y,W,H"
+# clicks the control placed there in twips, "@@..." clicks it twice (a check
+# box is then as it was).
+place_focus() {
+    local id=$1 tab=$2 how=$3 x y w h n=1
+    case $how in
+        header) click_current_tab "$id" "$tab" ;;
+        header+*) click_current_tab "$id" "$tab"; xdotool key "${how#header+}" ;;
+        @*) how=${how#@}
+            [[ $how == @* ]] && { how=${how#@}; n=2; }
+            IFS=, read -r x y w h <<<"$how"
+            for ((; n > 0; n--)); do click_twips "$id" "$x" "$y" "$w" "$h" "$p_w"; sleep 0.3; done ;;
+        *) die "no way to place the focus: $how" ;;
+    esac
+}
+
+# Ctrl+Tab and Ctrl+PageDown select the next tab, Ctrl+Shift+Tab and
+# Ctrl+PageUp the previous one, wrapping at the ends, whatever control of the
+# window has the focus. Each row places the focus on the current tab, presses
+# its keys and names the tab then current.
+tab_key_rows='
+# page  focus on                how                        keys                    tab
+VGene   headers                 header                     ctrl+Tab                1
+VGene   headers                 header                     ctrl+Next               2
+VGene   headers                 header                     ctrl+shift+Tab          1
+VGene   headers                 header                     ctrl+Prior              0
+VGene   headers                 header                     ctrl+Prior              5
+VGene   headers                 header                     ctrl+Tab                0
+VGene   text_box_Val2           @1440,2910,555,285         ctrl+Tab                1
+VGene   text_box_Val7           header+Tab                 ctrl+shift+Tab          0
+VGene   headers                 header                     ctrl+Prior,ctrl+Prior   4
+VGene   option_Français         header+Tab                 ctrl+Tab                5
+VGene   button_Explorer         header+Tab                 ctrl+Next               0
+VGene   button_beyond_the_tabs  header+shift+Tab           ctrl+Tab                1
+VGene   check_box_Check3        @@240,2640,5835,255        ctrl+Next               2
+VArm    headers                 header                     ctrl+Tab                1
+VArm    combo_box_Combo1        @5520,1317,800,315         ctrl+Tab                2
+VArm    headers                 header                     ctrl+Prior              1
+VArm    combo_box_Combo1        @5520,1317,800,315         ctrl+shift+Tab          0
+VArm    headers                 header                     ctrl+Prior              8
+VArm    headers                 header                     ctrl+Next,ctrl+Next     1
+VArm    headers                 header                     ctrl+Next,ctrl+Next,ctrl+Next,ctrl+Next,ctrl+Next  6
+VArm    list_LstModif1          @240,930,1500,315          ctrl+Next               7
+'
+
+case_tab_keys() {
+    start_case
+    local word what how keys tab shown="" current got
+    while read -r word what how keys tab; do
+        [ -z "$word" ] || [[ $word == \#* ]] && continue
+        if [ "$word" != "$shown" ]; then
+            if [ -n "$shown" ]; then
+                click_page_button "$page" "$p_cancel"
+                expect_clean_end
+            fi
+            open_page "$word"
+            shoot_tab_references "$page"
+            shown=$word
+            current=0
+        fi
+        place_focus "$page" "$current" "$how"
+        xdotool key --delay 60 ${keys//,/ }
+        got=$(current_tab "$page")
+        echo "$word, tab $current, focus on ${what//_/ }: $keys gives tab $got"
+        [ "$got" = "$tab" ] || die "$keys on tab $current of $word (${what//_/ }) gave tab $got, not $tab"
+        current=$tab
+    done <<<"$tab_key_rows"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    expect_no_user_files
+
+    # A keyboard tab change is a tab change: a box that holds no number shows
+    # the validation message once for each key, the tab stays and the box
+    # keeps the focus with its text selected, so what is typed next replaces it.
+    open_page VGene
+    click_twips "$page" 1440 2910 555 285 "$p_w"   # Val2
+    xdotool key --delay 60 ctrl+a a b c
+    for keys in ctrl+Tab ctrl+Next ctrl+shift+Tab ctrl+Prior; do
+        xdotool key "$keys"
+        close_validation_message "$page" "for $keys"
+    done
+    xdotool key --delay 60 1 2
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq cadre_couleur 2)/(setq cadre_couleur 12)/' 's/^cadre_couleur=2\r$/cadre_couleur=12\r/'
+    expect_expected
+}
+
+# Down and Right select the next option of a group, Up and Left the previous
+# one, in the group's order, wrapping at the ends; disabled options are
+# passed. Each row opens the page, shows tab TAB (by its header in the top
+# row: COLUMN of the tabs to a row), clicks the group's selected option,
+# presses the keys and presses OK: var.ini then holds the value of the option
+# the keys selected.
+option_key_rows='
+# page  tab(top-row column)  selected option  at                  keys            key=value
+# "mm cm m", one row, from "cm"
+VGene   -                    Option1(1)       4440,1260,795,255   Down            x_def_ounit=2
+VGene   -                    Option1(1)       4440,1260,795,255   Right,Right     x_def_ounit=0
+VGene   -                    Option1(1)       4440,1260,795,255   Down,Down,Down  x_def_ounit=1
+VGene   -                    Option1(1)       4440,1260,795,255   Left            x_def_ounit=0
+VGene   -                    Option1(1)       4440,1260,795,255   Up,Up           x_def_ounit=2
+# three options one under the other, from the first
+VArm    3                    Option9          360,1545,2655,300   Right           x_aff_arc=1
+VArm    3                    Option9          360,1545,2655,300   Left            x_aff_arc=2
+VArm    3                    Option9          360,1545,2655,300   Down,Down,Down  x_aff_arc=0
+VArm    3                    Option9          360,1545,2655,300   Up,Left,Up      x_aff_arc=0
+# the languages: the three others are disabled
+VGene   1                    Option5(0)       240,1020,1575,255   Down,Right,Up   x_lang=FRA
+'
+
+case_option_keys() {
+    start_case
+    local word column option at keys expected x y w h
+    while read -r word column option at keys expected; do
+        [ -z "$word" ] || [[ $word == \#* ]] && continue
+        echo "$word, $option: $keys"
+        rm -f "$userdir"/*
+        open_page "$word"
+        [ "$column" = - ] || click_top_tab "$page" "$column" "$(tabs_per_row "$word")"
+        IFS=, read -r x y w h <<<"$at"
+        click_twips "$page" "$x" "$y" "$w" "$h" "$p_w"
+        xdotool key --delay 60 ${keys//,/ }
+        click_page_button "$page" "$p_ok"
+        expect_clean_end
+        tr -d '\r' <"$userdir/var.ini" | grep -qx "$expected" ||
+            die "$keys from $option of $word: var.ini holds $(tr -d '\r' <"$userdir/var.ini" | grep "^${expected%%=*}="), not $expected"
+    done <<<"$option_key_rows"
+}
+
+# A box with Yes and No and no Cancel button must be answered: Escape does
+# nothing, nor does the window manager's close (openbox keeps the close box
+# on every title bar; Alt+F4 closes as it does). A box with a single OK button
+# takes either as OK. Each row presses its keys on its box and says whether
+# the box stays.
+message_box_rows='
+# box                               keys     the box
+Yes_No_(catalogue_failure)          Escape   stays
+Yes_No_(catalogue_failure)          alt+F4   stays
+OK_(validation_message)             Escape   closes
+OK_(validation_message)             alt+F4   closes
+'
+
+# Presses keys $3 on box $2 (the kind of box named $1) and fails unless the
+# box then $4: "stays" or "closes".
+expect_box_keys() {
+    local what=$1 box=$2 keys=$3 result=$4 got
+    press_keys "$box" "$keys"
+    sleep 0.5
+    program_running || die "the program ended on $keys in the ${what//_/ } box"
+    if window_shown "$box"; then got=stays; else got=closes; fi
+    echo "${what//_/ } box: $keys, the box $got"
+    [ "$got" = "$result" ] || die "$keys: the ${what//_/ } box $got"
+}
+
+case_message_box_keys() {
+    start_case
+    local what keys result box menu
+    # The catalogue is missing at start-up: its failure box comes before any
+    # window.
+    mv "$langdir/QuorvaMsg_FRA.txt" "$work/QuorvaMsg_FRA.txt"
+    start_program "$program"
+    box=$(wait_window MainModule) || die "no catalogue failure box"
+    sleep 0.3
+    while read -r what keys result; do
+        expect_box_keys "$what" "$box" "$keys" "$result"
+    done < <(grep '^Yes' <<<"$message_box_rows")
+    # Yes with the catalogue back: the load is tried again and the menu opens.
+    mv "$work/QuorvaMsg_FRA.txt" "$langdir/QuorvaMsg_FRA.txt"
+    press_keys "$box" Return
+    menu=$(wait_menu FRA) || die "Yes on the catalogue failure box did not load the catalogue"
+    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    page_row VGene
+    page=$(wait_page FRA) || exit $?
+    focus_window "$page"
+    # Val2 takes a text that is no number, and the Tab key leaves it.
+    click_twips "$page" 1440 2910 555 285 "$p_w"
+    xdotool key --delay 60 ctrl+a a b c
+    while read -r what keys result; do
+        xdotool key Tab
+        box=$(wait_message "$page" "for a box that holds no number") || exit 1
+        sleep 0.3
+        expect_box_keys "$what" "$box" "$keys" "$result"
+        [ "$(visible_windows | wc -l)" -eq 1 ] || die "another window came after the validation message"
+        focus_window "$page"
+    done < <(grep '^OK' <<<"$message_box_rows")
+    # Closed either way, the message gave the box the focus back with its
+    # text selected: what is typed next replaces it.
+    xdotool key --delay 60 1 2
+    click_page_button "$page" "$p_ok"
+    expect_clean_end
+    expected_defaults 's/^(setq cadre_couleur 2)/(setq cadre_couleur 12)/' 's/^cadre_couleur=2\r$/cadre_couleur=12\r/'
+    expect_expected
 }
 
 case $case_name in

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace {
 
 using testsupport::windowsPath;
@@ -54,6 +56,8 @@ private slots:
     void aFailedPutBackNamesTheFileLeftWithItsNewContent();
     void aSymbolicLinkStaysALinkWhateverHappens_data();
     void aSymbolicLinkStaysALinkWhateverHappens();
+    void aHeldLockIsWaitedForThenRefused();
+    void aLockTakenAsItsOwnerEndsIsTheFileTheNameGives();
 
     void cleanup() { atomicfile::setFaultHook({}); }
 };
@@ -269,6 +273,52 @@ void AtomicFileTest::aSymbolicLinkStaysALinkWhateverHappens()
              pointeeExists || !secondFails ? QStringList{"shared.ini"} : QStringList());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
              QStringList({"VAR_ARM.LSP", "var.ini"}));
+}
+
+// The lock of a save that runs is never taken over: another save waits for
+// it, and is refused once its wait is over.
+void AtomicFileTest::aHeldLockIsWaitedForThenRefused()
+{
+    QTemporaryDir dir;
+    const QString folder = windowsPath(dir.path());
+    const QString lockFile = dir.filePath(QLatin1String(atomicfile::LockFileName));
+    atomicfile::FolderLock running(folder);
+    QVERIFY(running.lock());
+    atomicfile::FolderLock waiting(folder, 300);
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    QVERIFY(!waiting.lock(&error));
+    QVERIFY2(timer.elapsed() >= 300, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(error, QStringLiteral("Impossible d'écrire dans %1 : un autre enregistrement y est en cours "
+                                   "(quorva-save.lock).")
+                        .arg(folder));
+    QVERIFY(running.held());
+    QVERIFY(QFileInfo(lockFile).isFile());
+    running.unlock();
+    QVERIFY(!QFileInfo::exists(lockFile));
+    QVERIFY(waiting.lock());
+}
+
+// A save waiting on the lock file while its owner ends holds a file that its
+// owner removes: the lock it then takes is the one a third save finds.
+void AtomicFileTest::aLockTakenAsItsOwnerEndsIsTheFileTheNameGives()
+{
+    QTemporaryDir dir;
+    const QString folder = windowsPath(dir.path());
+    atomicfile::FolderLock first(folder);
+    QVERIFY(first.lock());
+    std::thread ending([&first] {
+        QThread::msleep(200);
+        first.unlock();
+    });
+    atomicfile::FolderLock second(folder);
+    const bool taken = second.lock();
+    ending.join();
+    QVERIFY(taken);
+    QVERIFY(QFileInfo(dir.filePath(QLatin1String(atomicfile::LockFileName))).isFile());
+    atomicfile::FolderLock third(folder, 100);
+    QVERIFY(!third.lock());
 }
 
 QTEST_GUILESS_MAIN(AtomicFileTest)

@@ -1,10 +1,15 @@
 // The tabbed dialog control: rows of tabs, the current tab and its page,
-// clicks and keys on the headers, the focus and the pages' controls.
+// clicks and keys on the headers, the keys that change the tab from any
+// control of the window, the focus and the pages' controls.
 #include "platform/tabdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +49,18 @@ class TabDialogTest : public QObject {
             window.show();
             window.activateWindow();
             return QTest::qWaitForWindowActive(&window);
+        }
+
+        // What a field rule does with a text that is not a number: the box
+        // takes the focus back whenever it loses it, counted in `taken`.
+        void takeFocusBackOnLeaving(QLineEdit *box, int *taken)
+        {
+            QObject::connect(qApp, &QApplication::focusChanged, &window, [box, taken](QWidget *old, QWidget *) {
+                if (old == box) {
+                    ++*taken;
+                    box->setFocus();
+                }
+            });
         }
 
         void clickTab(int index)
@@ -192,22 +209,30 @@ private slots:
         QCOMPARE(w.tabs->Tab(), 1);
     }
 
-    void aClickStaysOnTheTabWhenTheBoxThatLostTheFocusTakesItBack()
+    void aTabChangeStaysOnTheTabWhenTheBoxThatLostTheFocusTakesItBack_data()
     {
+        QTest::addColumn<int>("key");  // 0: a click on the header of tab 3
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("click on a header") << 0 << 0;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier);
+    }
+
+    void aTabChangeStaysOnTheTabWhenTheBoxThatLostTheFocusTakesItBack()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         Window w;
         QVERIFY(w.show());
         w.onTab0->setFocus();
-        // What a field rule does with a text that is not a number.
-        bool taken = false;
-        QObject::connect(qApp, &QApplication::focusChanged, &w.window, [&](QWidget *old, QWidget *) {
-            if (old == w.onTab0 && !taken) {
-                taken = true;
-                w.onTab0->setFocus();
-            }
-        });
+        int taken = 0;
+        w.takeFocusBackOnLeaving(w.onTab0, &taken);
         QSignalSpy clicks(w.tabs, &TabDialog::Click);
-        w.clickTab(3);
-        QVERIFY(taken);
+        if (key == 0)
+            w.clickTab(3);
+        else
+            QTest::keyClick(w.window.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(taken, 1);
         QCOMPARE(w.tabs->Tab(), 0);
         QCOMPARE(clicks.size(), 0);
         QVERIFY(w.onTab0->hasFocus());
@@ -243,6 +268,113 @@ private slots:
         QCOMPARE(w.tabs->Tab(), 8);
         QCOMPARE(clicks.size(), 4);
         QCOMPARE(clicks.at(2).at(0).toInt(), 2);
+    }
+
+    void theTabKeysChangeTheTabFromAnyControlOfTheWindow_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        struct TabKey {
+            const char *name;
+            int key;
+            int modifiers;
+            int step;
+        };
+        const TabKey keys[] = {
+            {"Ctrl+Tab", Qt::Key_Tab, ctrl, 1},
+            {"Ctrl+PageDown", Qt::Key_PageDown, ctrl, 1},
+            {"Ctrl+Shift+Tab", Qt::Key_Tab, ctrlShift, -1},
+            {"Ctrl+Shift+Backtab", Qt::Key_Backtab, ctrlShift, -1},
+            {"Ctrl+PageUp", Qt::Key_PageUp, ctrl, -1},
+        };
+        // Every kind of control on tab 0, the headers, a box beside the
+        // control; from the first tab and from the last (wrapping either way).
+        for (const char *focus : {"box", "button", "check box", "combo box", "combo box's edit field",
+                                  "list", "headers", "outside"}) {
+            for (const TabKey &k : keys) {
+                QTest::addRow("%s, %s from tab 0", focus, k.name)
+                    << focus << 0 << k.key << k.modifiers << (k.step > 0 ? 1 : 8);
+                if (QByteArray(focus) == "headers" || QByteArray(focus) == "outside")
+                    QTest::addRow("%s, %s from tab 8", focus, k.name)
+                        << focus << 8 << k.key << k.modifiers << (k.step > 0 ? 0 : 7);
+            }
+        }
+    }
+
+    void theTabKeysChangeTheTabFromAnyControlOfTheWindow()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        Window w;
+        QWidget *page = w.tabs->page(0);
+        const int top = w.tabs->headerHeight() + 40;
+        auto *button = new QPushButton(QStringLiteral("..."), page);
+        auto *check = new QCheckBox(QStringLiteral("Ecrire"), page);
+        auto *combo = new QComboBox(page);
+        combo->setEditable(true);
+        combo->addItems({QStringLiteral("Gc1"), QStringLiteral("Gc2"), QStringLiteral("Gc3")});
+        auto *list = new QListWidget(page);
+        list->addItems({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15")});
+        list->setCurrentRow(0);
+        int x = 120;
+        for (QWidget *c : std::initializer_list<QWidget *>{button, check, combo, list}) {
+            c->setGeometry(x, top, 80, 60);
+            x += 90;
+        }
+        const QHash<QString, QWidget *> controls = {
+            {"box", w.onTab0}, {"button", button}, {"check box", check}, {"combo box", combo},
+            {"combo box's edit field", combo->lineEdit()}, {"list", list},
+            {"headers", w.tabs->headerWidget()}, {"outside", w.outside},
+        };
+        QVERIFY(w.show());
+        w.tabs->setTab(from);
+        controls.value(focus)->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QSignalSpy clicks(w.tabs, &TabDialog::Click);
+        QTest::keyClick(w.window.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.tabs->Tab(), to);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), from);
+        // The key did nothing else: the combo box and the list keep their choice.
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(!check->isChecked());
+        // The focus on the page that went goes to the headers; a control
+        // outside the tab control keeps it.
+        QCOMPARE(QApplication::focusWidget(), focus == "outside" ? focused : w.tabs->headerWidget());
+    }
+
+    void theTabKeysChangeOnlyTheTabsOfTheirWindow()
+    {
+        Window first;
+        Window second;
+        QVERIFY(first.show());
+        QVERIFY(second.show());
+        second.onTab0->setFocus();
+        QTest::keyClick(second.window.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(second.tabs->Tab(), 1);
+        QCOMPARE(first.tabs->Tab(), 0);
+    }
+
+    void theTabKeysDoNothingWithASingleTab()
+    {
+        Window w(1, 3);
+        QVERIFY(w.show());
+        QSignalSpy clicks(w.tabs, &TabDialog::Click);
+        w.onTab0->setFocus();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_PageDown, Qt::Key_PageUp})
+            QTest::keyClick(w.window.windowHandle(), key, Qt::ControlModifier);
+        QCOMPARE(w.tabs->Tab(), 0);
+        QCOMPARE(clicks.size(), 0);
+        QVERIFY(w.onTab0->hasFocus());
     }
 };
 

@@ -3,7 +3,8 @@
 // files can carry and completes nothing; options exclude each other within
 // their container; check boxes take a click anywhere in their rectangle and
 // never grey by a click; Enter presses the focused command button, else the
-// window's default button. A label shows its caption as written, markup and
+// window's default button; the arrow keys move the selection within an
+// option group, in its order, wrapping at its ends. A label shows its caption as written, markup and
 // entities included.
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include "shell/formbuilder.h"
 #include "shell/forms.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -75,6 +77,8 @@ private slots:
     void optionsExcludeEachOtherWithinTheirContainerOnly();
     void tabReachesEveryGroupAfterAnOptionOfTheWindowWasSelected();
     void tabStopsInAGroupOnlyAtItsSelectedOption();
+    void arrowKeysSelectTheAdjacentOptionInTheGroupsOrder_data();
+    void arrowKeysSelectTheAdjacentOptionInTheGroupsOrder();
     void aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle_data();
     void aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle();
     void enterPressesTheFocusedCommandButtonElseTheDefaultButton_data();
@@ -222,12 +226,96 @@ void TestFormBuilder::tabStopsInAGroupOnlyAtItsSelectedOption()
     // choice the user only tabbed through.
     for (const char *passed : {"OnTab0a", "InFrameTa", "InFrameWa", "OnWindowA"})
         QVERIFY2(!reached.contains(QString::fromUtf8(passed)), qPrintable(all));
+    // Only the controls of the current tab are walked.
+    auto *tabs = w.get<TabDialog>("SSTab1");
+    for (const QString &name : reached)
+        QVERIFY2(tabs->tabOf(w.control(name)) <= 0, qPrintable(name));
 
     // An arrow selects the group's next option, which then holds its Tab stop.
     w.get("InFrameWb")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.get("InFrameWb"), Qt::Key_Up);
     QVERIFY(w.on("InFrameWa"));
     QCOMPARE(QApplication::focusWidget(), w.get("InFrameWa"));
+}
+
+namespace {
+
+// Option groups as the pages lay them out: a row, a column holding a
+// disabled and a hidden option, two by two with the table's order across the
+// rows, and options straight on two tabs (one group for the tab control).
+const ControlRow kGroups[] = {
+    {Ctl::Tabs, "SSTab1", nullptr, "2|Zero|Un", 0, 0, 6000, 3600},
+    {Ctl::Frame, "Row", "SSTab1:0", "mm cm m", 120, 720, 2700, 555},
+    {Ctl::Option, "mm", "Row", "mm", 120, 270, 795, 255},
+    {Ctl::Option, "cm", "Row", "cm", 960, 270, 795, 255, ctlflag::Selected},
+    {Ctl::Option, "m", "Row", "m", 1800, 270, 795, 255},
+    {Ctl::Frame, "Column", "SSTab1:0", "Colonne", 3000, 720, 2000, 1600},
+    {Ctl::Option, "C0", "Column", "C0", 120, 240, 1500, 255, ctlflag::Selected},
+    {Ctl::Option, "C1", "Column", "C1", 120, 510, 1500, 255, ctlflag::Disabled},
+    {Ctl::Option, "C2", "Column", "C2", 120, 780, 1500, 255, ctlflag::Hidden},
+    {Ctl::Option, "C3", "Column", "C3", 120, 1050, 1500, 255},
+    {Ctl::Option, "C4", "Column", "C4", 120, 1320, 1500, 255},
+    {Ctl::Frame, "Grid", "SSTab1:0", "Deux par deux", 120, 1500, 2700, 900},
+    {Ctl::Option, "G0", "Grid", "G0", 120, 270, 1200, 255, ctlflag::Selected},
+    {Ctl::Option, "G1", "Grid", "G1", 1380, 270, 1200, 255},
+    {Ctl::Option, "G2", "Grid", "G2", 120, 570, 1200, 255},
+    {Ctl::Option, "G3", "Grid", "G3", 1380, 570, 1200, 255},
+    {Ctl::Option, "T0a", "SSTab1:0", "T0a", 120, 2600, 1200, 255, ctlflag::Selected},
+    {Ctl::Option, "T1", "SSTab1:1", "T1", 120, 720, 1200, 255},
+    {Ctl::Option, "T0b", "SSTab1:0", "T0b", 1500, 2600, 1200, 255},
+};
+
+} // namespace
+
+void TestFormBuilder::arrowKeysSelectTheAdjacentOptionInTheGroupsOrder_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("to");
+    const int down = Qt::Key_Down, up = Qt::Key_Up, left = Qt::Key_Left, right = Qt::Key_Right;
+    QTest::newRow("row, down") << "cm" << QList<int>{down} << "m";
+    QTest::newRow("row, right past the end") << "cm" << QList<int>{right, right} << "mm";
+    QTest::newRow("row, up past the start") << "cm" << QList<int>{up, up} << "m";
+    QTest::newRow("row, left") << "cm" << QList<int>{left} << "mm";
+    QTest::newRow("column, down past disabled and hidden") << "C0" << QList<int>{down} << "C3";
+    QTest::newRow("column, right") << "C0" << QList<int>{right} << "C3";
+    QTest::newRow("column, up past the start") << "C0" << QList<int>{up} << "C4";
+    QTest::newRow("column, down past the end") << "C0" << QList<int>{down, down, down} << "C0";
+    QTest::newRow("column, up past disabled and hidden") << "C3" << QList<int>{up} << "C0";
+    QTest::newRow("two by two, down goes by the order") << "G0" << QList<int>{down} << "G1";
+    QTest::newRow("two by two, left from the first") << "G0" << QList<int>{left} << "G3";
+    QTest::newRow("two by two, up from the last row") << "G2" << QList<int>{up} << "G1";
+    QTest::newRow("tabs, past the option of the hidden tab") << "T0a" << QList<int>{down} << "T0b";
+    QTest::newRow("tabs, back past it") << "T0b" << QList<int>{down} << "T0a";
+}
+
+void TestFormBuilder::arrowKeysSelectTheAdjacentOptionInTheGroupsOrder()
+{
+    QFETCH(QString, from);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, to);
+    Form w(QStringLiteral("CGroupsForm"));
+    w.setClientSizeTwips(6000, 3600);
+    buildControls(&w, kGroups);
+    auto *start = w.control<QRadioButton>(from);
+    start->setChecked(true);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The page's handlers follow the keys as they follow clicks.
+    QStringList clicked;
+    for (QRadioButton *o : w.findChildren<QRadioButton *>())
+        connect(o, &QRadioButton::clicked, &w, [&clicked, o] { clicked << o->objectName(); });
+    start->setFocus(Qt::TabFocusReason);
+    for (int key : keys)
+        QTest::keyClick(w.windowHandle(), Qt::Key(key));
+    auto *target = w.control<QRadioButton>(to);
+    QVERIFY(target->isChecked());
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(clicked.size(), keys.size());
+    QCOMPARE(clicked.last(), to);
+    for (QAbstractButton *other : target->group()->buttons())
+        QCOMPARE(other->isChecked(), other == target);
 }
 
 void TestFormBuilder::aClickTicksOrUnticksTheCheckBoxAnywhereInItsRectangle_data()

@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/atomicfile.h"
 #include "platform/messagebox.h"
+#include "platform/messages.h"
 #include "platform/numberformat.h"
 #include "platform/profile.h"
 #include "platform/winpath.h"
@@ -215,13 +216,10 @@ bool save(QWidget *window, const PageFile &page)
         // Named with its folder: the user has to find the file to mend it,
         // and a missing file is told apart from a missing key.
         const QString paths = GetWindowsDir() + QStringLiteral("\\quorva.ini");
-        const QString why = QFileInfo(winpath::hostPath(paths)).isFile()
-                                ? QStringLiteral("ne donne pas la clé \"Variables\" de la section [Chemins]")
-                                : QStringLiteral("est introuvable");
-        msgbox::information(QStringLiteral("Le dossier des variables n'est pas défini : %1 %2. "
-                                           "Rien n'a été enregistré.")
-                                .arg(paths, why),
-                            title);
+        const messages::Id why = QFileInfo(winpath::hostPath(paths)).isFile() ? messages::VariablesKeyMissing
+                                                                               : messages::PathsFileMissing;
+        msgbox::information(
+            messages::text(why).arg(paths) + QLatin1Char(' ') + messages::text(messages::NothingSaved), title);
         return false;
     }
     const Output out = render(window, page);
@@ -231,15 +229,24 @@ bool save(QWidget *window, const PageFile &page)
     // Two pages may save at once: var.ini is read for the merge and both
     // files are replaced under one lock, or one page's section would be lost.
     atomicfile::FolderLock lock(folder);
-    if (!lock.lock(&error)) {
-        msgbox::information(error + QStringLiteral("\r\nRien n'a été enregistré."), title);
+    // The lock ends before any message shows: the user may leave a message
+    // on screen for as long as they like, and another page saving into this
+    // folder meanwhile would wait for it and then be refused.
+    auto refuse = [&lock, &title](const QString &message) {
+        lock.unlock();
+        msgbox::information(message, title);
         return false;
-    }
+    };
+    const QString nothingSaved = QStringLiteral("\r\n") + messages::text(messages::NothingSaved);
+    if (!lock.lock(&error))
+        return refuse(error + nothingSaved);
+    QStringList saved{QString::fromUtf8(page.fileName)};
+    for (const char *name : SavedFileNames)
+        saved << QString::fromUtf8(name);
+    lock.removeLeftovers(saved);
     profile::Document ini;
-    if (!ini.load(iniPath, &error)) {
-        msgbox::information(error, title);
-        return false;
-    }
+    if (!ini.load(iniPath, &error))
+        return refuse(error + nothingSaved);
     const QString section = QString::fromUtf8(page.section);
     // A box holding blanks at an end or a text between quotes would lose
     // them at the next load; they are written so that the load gives them back.
@@ -255,12 +262,8 @@ bool save(QWidget *window, const PageFile &page)
     // other order would show the old values and write them back over the
     // new AutoLISP file.
     QStringList leftNew;
-    if (!atomicfile::replaceFiles({{iniPath, ini.bytes()}, {lspPath, lsp}}, &error, &leftNew)) {
-        if (leftNew.isEmpty())
-            error += QStringLiteral("\r\nRien n'a été enregistré.");
-        msgbox::information(error, title);
-        return false;
-    }
+    if (!atomicfile::replaceFiles({{iniPath, ini.bytes()}, {lspPath, lsp}}, &error, &leftNew))
+        return refuse(leftNew.isEmpty() ? error + nothingSaved : error);
     // An empty list control gets the entry it was saved as, so the window
     // shows what the files hold; only once they are written, since on a
     // failure the window keeps what the user left in it.

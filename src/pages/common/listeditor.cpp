@@ -2,6 +2,7 @@
 
 #include "pages/common/fieldrules.h"
 #include "platform/messagebox.h"
+#include "platform/messages.h"
 #include "platform/numberformat.h"
 #include "shell/formbuilder.h"
 #include "shell/forms.h"
@@ -100,10 +101,7 @@ void ListEditor::Ajouter()
     // would come back as two at the next load: it is refused, with the reason.
     if (m_row.refuseSeparator && text.contains(QLatin1Char(';'))) {
         const QPointer<QComboBox> list(m_list);
-        msgbox::information(QStringLiteral("Une entrée ne peut pas contenir \";\" : ce caractère sépare "
-                                           "les entrées enregistrées de la liste. L'entrée n'a pas été "
-                                           "ajoutée."),
-                            m_list->window()->windowTitle());
+        msgbox::information(messages::text(messages::EntryHoldsSeparator), m_list->window()->windowTitle());
         if (list && !forms::programEnding())
             list->setFocus(Qt::OtherFocusReason);
         return;

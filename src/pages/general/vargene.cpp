@@ -1,5 +1,6 @@
 #include "pages/general/vargene.h"
 
+#include "platform/messages.h"
 #include "shell/catalogue.h"
 
 using namespace settings;
@@ -94,10 +95,12 @@ void LoadVarGene()
 {
     VarGene = loadSection(QStringLiteral("Var_gene"), kGeneral);
     x_lang = VarGene.value(QStringLiteral("x_lang"));
+    messages::setLanguage(x_lang);
 }
 
 void chooseLanguage(const QString &code)
 {
     x_lang = code;
+    messages::setLanguage(x_lang);
     VarGene.insert(QStringLiteral("x_lang"), code);
 }

@@ -11,10 +11,12 @@ extern settings::Values VarGene;
 
 std::span<const settings::SettingRow> generalSettings();
 
-// Loads section Var_gene into VarGene and sets x_lang.
+// Loads section Var_gene into VarGene and sets x_lang, the language of the
+// catalogue and of the program's own messages.
 void LoadVarGene();
 
-// The language the user chose on the general page: x_lang for the catalogue,
-// and the general value that the page's next load selects (the only value
-// that follows the user across a return to the menu).
+// The language the user chose on the general page: x_lang for the catalogue
+// and the program's own messages, and the general value that the page's next
+// load selects (the only value that follows the user across a return to the
+// menu).
 void chooseLanguage(const QString &code);

@@ -1,6 +1,7 @@
 // OK on a page as the disk and the system may have it: a full disk, a kill
 // between the two replacements, a put-back that fails too, temporary files
-// left by a killed save, and two instances saving at once.
+// left by a killed save, a killed or a running save's lock, something in the
+// way of a file, and instances saving into one folder at once.
 #include <QtTest>
 
 #include "installation.h"
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -102,10 +104,10 @@ private:
 // One instance of the program driven through its standard input (savedriver).
 class Instance {
 public:
-    Instance(const char *word, const char *box)
+    Instance(const char *word, const char *box, const QStringList &options = {})
     {
         m_process.setProgram(QStringLiteral(QUORVA_SAVEDRIVER));
-        m_process.setArguments({QString::fromLatin1(word), QString::fromLatin1(box)});
+        m_process.setArguments(QStringList{QString::fromLatin1(word), QString::fromLatin1(box)} + options);
         m_process.start();
     }
     ~Instance()
@@ -122,17 +124,35 @@ public:
         m_process.write(value.toLatin1() + '\n');
         m_process.waitForBytesWritten(1000);
     }
+    // The next answer, without the time that its OK took (see took()).
     QString answer()
     {
         while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000))
+            if (!m_process.waitForReadyRead(30000))
                 return QStringLiteral("no answer: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
         }
-        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        static const QRegularExpression timed(QStringLiteral("^(\\d+) (.*)$"));
+        if (const QRegularExpressionMatch m = timed.match(line); m.hasMatch()) {
+            m_took = m.captured(1).toLongLong();
+            line = m.captured(2);
+        }
+        return line;
+    }
+    // Whether a line comes within `ms` milliseconds.
+    bool answersWithin(int ms) { return m_process.canReadLine() || m_process.waitForReadyRead(ms); }
+    // Milliseconds from the press of OK to its end, for the last answer.
+    qint64 took() const { return m_took; }
+    // Whether the process was killed by a signal, once it ended.
+    bool killed()
+    {
+        m_process.waitForFinished(10000);
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::CrashExit;
     }
 
 private:
     QProcess m_process;
+    qint64 m_took = -1;
 };
 
 QString lispValue(const QByteArray &lsp, const QString &symbol)
@@ -163,10 +183,10 @@ private slots:
     {
         QTest::addColumn<int>("freePages");
         QTest::addColumn<bool>("lispFails");  // otherwise var.ini fails
-        // The lock file takes a page of its own when there is one.
+        // The lock file is empty: it takes no page.
         QTest::newRow("no room") << 0 << false;
-        QTest::newRow("room for 8 KB of var.ini") << 3 << false;
-        QTest::newRow("room for var.ini only") << 6 << true;
+        QTest::newRow("room for 8 KB of var.ini") << 2 << false;
+        QTest::newRow("room for var.ini only") << 5 << true;
     }
 
     // The disk fills while OK writes: one message names the file and the
@@ -250,7 +270,7 @@ private slots:
         QStringList temporaries;
         for (auto it = disk.cbegin(); it != disk.cend(); ++it) {
             writeFile(inst.userFolder() + QLatin1Char('/') + it.key(), it.value());
-            if (atomicfile::isTemporaryName(it.key()))
+            if (!atomicfile::temporaryTarget(it.key()).isEmpty())
                 temporaries << it.key();
         }
         QVERIFY2(!temporaries.isEmpty(), qPrintable(QStringList(disk.keys()).join(QLatin1Char(' '))));
@@ -312,50 +332,227 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    // Only names of our own pattern go; the user's files that look alike stay.
-    void temporaryFilesLeftByAKilledSaveGoAtTheNextSave()
+    // What a save removes of the entries left in the user's folder: the
+    // temporary files of the files OK saves (var.ini and every page's AutoLISP
+    // file, in any letter case), when they are regular files. The user's
+    // files that only look alike stay, and so does every link, FIFO and
+    // folder of that shape.
+    void onlyTheTemporaryFilesOfTheSavedFilesGoAtTheNextSave()
     {
+        enum Kind { File, HardLinkOfTarget, HardLinkOfUsersFile, SymbolicLink, Fifo, Folder };
+        struct Entry {
+            const char *name;
+            Kind kind;
+            bool goes;
+        };
+        const Entry entries[] = {
+            {"var.ini.quorva-new-Ab12Cd", File, true},
+            {"VAR_TREI.LSP.quorva-new-xyzXYZ", File, true},
+            {"var.ini.quorva-old-000000", File, true},
+            // Another page saved here earlier, in the case a copy gave it.
+            {"VAR_GENE.LSP.quorva-old-Q1w2E3", File, true},
+            {"var_met.lsp.quorva-new-a1B2c3", File, true},
+            {"VAR_PREFA.LSP.quorva-old-zzzzzz", File, true},
+            {"Var.INI.quorva-new-999999", File, true},
+            // The previous content kept while a save renamed the targets: a
+            // second name of the target itself until its rename.
+            {"VAR_TREI.LSP.quorva-old-KeptOl", HardLinkOfTarget, true},
+
+            {"notes.txt.quorva-new-123456", File, false},
+            {"my notes.doc.quorva-old-Zz9Zz9", File, false},
+            {"var.ini.bak.quorva-new-Ab12Cd", File, false},
+            {"VAR_GENE.LSP.quorva-new-Ab12C", File, false},
+            {"var.ini.quorva-new-Ab12Cd.bak", File, false},
+            {"var.ini.quorva-new-Ab_2Cd", File, false},
+            {"var.ini.quorva-tmp-Ab12Cd", File, false},
+            {"quorva-new-Ab12Cd", File, false},
+            {".quorva-new-Ab12Cd", File, false},
+            {"var.ini.RJdLIP", File, false},
+            {"var.ini.quorva-new-Hard01", HardLinkOfUsersFile, false},
+            {"VAR_ARM.LSP.quorva-old-Link01", SymbolicLink, false},
+            {"VAR_RIPA.LSP.quorva-new-Fifo01", Fifo, false},
+            {"VAR_MAPS.LSP.quorva-old-Dir001", Folder, false},
+        };
         Installation inst;
-        const QStringList ours{"var.ini.quorva-new-Ab12Cd", "VAR_TREI.LSP.quorva-new-xyzXYZ",
-                               "var.ini.quorva-old-000000", "VAR_GENE.LSP.quorva-old-Q1w2E3"};
-        const QStringList theirs{"var.ini.RJdLIP", "VAR_GENE.LSP.ArToJR", "var.ini.quorva-new-Ab12C",
-                                 "var.ini.quorva-new-Ab12Cd.bak", "quorva-new-Ab12Cd", "notes.quorva-tmp-Ab12Cd",
-                                 "var.ini.quorva-new-Ab_2Cd"};
-        for (const QString &name : ours + theirs)
-            writeFile(inst.userFolder() + QLatin1Char('/') + name, "x");
+        const QString folder = inst.userFolder() + QLatin1Char('/');
+        writeFile(inst.lspPath(), kOldLisp);
+        writeFile(folder + QStringLiteral("notes.txt"), "the user's notes");
+        QStringList stays{QStringLiteral("VAR_TREI.LSP"), QStringLiteral("notes.txt"), QStringLiteral("var.ini")};
+        for (const Entry &e : entries) {
+            const QString path = folder + QLatin1String(e.name);
+            const QByteArray native = QFile::encodeName(path);
+            switch (e.kind) {
+            case File: writeFile(path, "x"); break;
+            case HardLinkOfTarget: QCOMPARE(::link(QFile::encodeName(inst.lspPath()), native), 0); break;
+            case HardLinkOfUsersFile: QCOMPARE(::link(QFile::encodeName(folder + "notes.txt"), native), 0); break;
+            case SymbolicLink: QVERIFY(QFile::link(folder + QStringLiteral("notes.txt"), path)); break;
+            case Fifo: QCOMPARE(::mkfifo(native.constData(), 0644), 0); break;
+            case Folder: QVERIFY(QDir().mkdir(path)); break;
+            }
+            if (!e.goes)
+                stays << QLatin1String(e.name);
+        }
         QWidget *window = inst.open();
         QVERIFY(window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
-        QStringList expected = theirs + QStringList{"VAR_TREI.LSP", "var.ini"};
-        expected.sort();
-        QCOMPARE(inst.userFiles(), expected);
+        stays.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 stays);
+        QCOMPARE(readFile(folder + QStringLiteral("notes.txt")), QByteArray("the user's notes"));
+        QVERIFY(QFileInfo(folder + QStringLiteral("VAR_ARM.LSP.quorva-old-Link01")).isSymLink());
+        QVERIFY(QFileInfo(folder + QStringLiteral("VAR_MAPS.LSP.quorva-old-Dir001")).isDir());
+        QVERIFY(readFile(inst.lspPath()) != kOldLisp);
     }
 
-    // An instance killed while it held the lock left its lock file: the
-    // next OK takes it over at once.
-    void aLockLeftByAKilledInstanceDoesNotStopOk()
+    void aSaveKilledWithItsLockDoesNotStopTheNext_data()
+    {
+        QTest::addColumn<QByteArray>("lockContent");  // null: as the killed save left it
+        QTest::newRow("empty, as the kill left it") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x00\xff\r\n????\x1b[2J not a lock\n", 27);
+        // What an earlier version wrote (QLockFile), naming a process that
+        // runs: this test's.
+        QTest::newRow("an earlier version's lock, its process running")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\nquorva\n"
+                   + QSysInfo::machineHostName().toLocal8Bit() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                   + QSysInfo::bootUniqueId() + '\n';
+    }
+
+    // A save killed once it took its lock leaves the lock file and a
+    // temporary file: the next OK, in another process, goes through at once,
+    // whatever the lock file holds, and removes both.
+    void aSaveKilledWithItsLockDoesNotStopTheNext()
+    {
+        QFETCH(QByteArray, lockContent);
+        Installation inst;
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        writeFile(inst.lspPath(), kOldLisp);
+        const QString lock = inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName);
+        {
+            Instance killed("VTreil", "Text1", {QStringLiteral("--die-while-saving")});
+            QVERIFY(killed.started());
+            killed.save(QStringLiteral("25"));
+            QVERIFY(killed.killed());
+        }
+        QVERIFY(QFileInfo(lock).isFile());
+        QCOMPARE(QFileInfo(lock).size(), 0);
+        QStringList left = inst.userFiles();
+        QCOMPARE(left.size(), 4);
+        QCOMPARE(atomicfile::temporaryTarget(left.at(3)), QStringLiteral("var.ini"));
+        if (!lockContent.isNull())
+            writeFile(lock, lockContent);
+
+        Instance next("VTreil", "Text1");
+        QVERIFY(next.started());
+        next.save(QStringLiteral("30"));
+        QCOMPARE(next.answer(), QStringLiteral("ok"));
+        QVERIFY2(next.took() < 1000, qPrintable(QString::number(next.took())));
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+        QCOMPARE(lispValue(readFile(inst.lspPath()), QStringLiteral("rec_min_trans")), QStringLiteral("30"));
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"), QStringLiteral("30"));
+    }
+
+    // A save that runs is waited for: another process's OK writes nothing
+    // while the lock is held, and goes through once it ends.
+    void aSaveInProgressIsWaitedFor()
     {
         Installation inst;
-        QProcess gone;
-        gone.start(QStringLiteral("true"));
-        QVERIFY(gone.waitForStarted(5000));
-        const qint64 pid = gone.processId();
-        QVERIFY(gone.waitForFinished(5000));
-        // What QLockFile writes: process, program, host, machine, boot.
-        writeFile(inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName),
-                  QByteArray::number(pid) + "\nquorva\n" + QSysInfo::machineHostName().toLocal8Bit()
-                      + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        const QByteArray oldIni = readFile(inst.iniPath());
+        atomicfile::FolderLock running(windowsPath(inst.userFolder()));
+        QVERIFY(running.lock());
+        Instance waiting("VTreil", "Text1");
+        QVERIFY(waiting.started());
+        waiting.save(QStringLiteral("25"));
+        QVERIFY(!waiting.answersWithin(1500));
+        QCOMPARE(readFile(inst.iniPath()), oldIni);
+        running.unlock();
+        QCOMPARE(waiting.answer(), QStringLiteral("ok"));
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"), QStringLiteral("25"));
+        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+    }
+
+    // A save that fails keeps no lock while its message is on screen: a
+    // second instance saving another page into the folder meanwhile goes
+    // through at once.
+    void aFailureMessageOnScreenHoldsNoLock()
+    {
+        Installation inst;
+        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        writeFile(inst.lspPath(), kOldLisp);
+        QVERIFY(QFile::setPermissions(inst.lspPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        Instance failing("VTreil", "Text1", {QStringLiteral("--show-boxes")});
+        Instance other("VMetal", "Text1");
+        QVERIFY(failing.started());
+        QVERIFY(other.started());
+        failing.save(QStringLiteral("25"));
+        const QString message = QStringLiteral("Impossible d'écrire %1 : le fichier est en lecture seule "
+                                               "Rien n'a été enregistré.")
+                                    .arg(windowsPath(inst.lspPath()));
+        QCOMPARE(failing.answer(), QStringLiteral("box: ") + message);
+        QVERIFY(!QFileInfo::exists(inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName)));
+
+        other.save(QStringLiteral("Couche2"));
+        QCOMPARE(other.answer(), QStringLiteral("ok"));
+        QVERIFY2(other.took() < 1000, qPrintable(QString::number(other.took())));
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_metal", "xm_lay_metal"), QStringLiteral("Couche2"));
+
+        failing.save(QString());  // presses the box's OK
+        QCOMPARE(failing.answer(), QStringLiteral("failed: ") + message);
+        QCOMPARE(readFile(inst.lspPath()), kOldLisp);
+        QCOMPARE(iniValue(readFile(inst.iniPath()), "Var_treil", "rec_min_trans"), QStringLiteral("10"));
+    }
+
+    void somethingInTheWayStopsOkNamingIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");  // 0 folder, 1 FIFO, 2 dangling link, 3 link to a file
+        QTest::addColumn<QString>("message");  // %1 the entry's path
+        const QString write = QStringLiteral("Impossible d'écrire %1 : ");
+        const QString read = QStringLiteral("Impossible de lire %1 : ");
+        const QString lock = QString::fromLatin1(atomicfile::LockFileName);
+        const QString folder = QStringLiteral("c'est un dossier");
+        const QString other = QStringLiteral("ce n'est pas un fichier ordinaire");
+        QTest::newRow("a folder as the lock") << lock << 0 << write + folder;
+        QTest::newRow("a FIFO as the lock") << lock << 1 << write + other;
+        QTest::newRow("a dangling link as the lock") << lock << 2 << write + other;
+        QTest::newRow("a link to a file as the lock") << lock << 3 << write + other;
+        QTest::newRow("a folder as var.ini") << QStringLiteral("var.ini") << 0 << read + folder;
+        QTest::newRow("a FIFO as var.ini") << QStringLiteral("var.ini") << 1 << read + other;
+    }
+
+    // Something that no save can write or lock stands where OK needs a
+    // file: one message names it, nothing is written, nothing is left and
+    // the window stays open.
+    void somethingInTheWayStopsOkNamingIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        Installation inst;
+        const QString folder = inst.userFolder() + QLatin1Char('/');
+        const QString path = folder + name;
+        writeFile(folder + QStringLiteral("notes.txt"), "the user's notes");
+        switch (kind) {
+        case 0: QVERIFY(QDir().mkdir(path)); break;
+        case 1: QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); break;
+        case 2: QVERIFY(QFile::link(folder + QStringLiteral("nothing"), path)); break;
+        case 3: QVERIFY(QFile::link(folder + QStringLiteral("notes.txt"), path)); break;
+        }
         QWidget *window = inst.open();
         QVERIFY(window);
         testsupport::MessageBoxRecorder boxes;
-        QElapsedTimer timer;
-        timer.start();
         click(window, "cmdOK");
-        QVERIFY(inst.ended);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(boxes.requests.isEmpty());
-        QCOMPARE(inst.userFiles(), QStringList({"VAR_TREI.LSP", "var.ini"}));
+        QVERIFY(!inst.ended);
+        QVERIFY(window->isVisible());
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests[0].text, message.arg(windowsPath(path)) + QStringLiteral("\r\nRien n'a été enregistré."));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 QStringList({QStringLiteral("notes.txt"), name}));
+        QCOMPARE(QFileInfo(path).isSymLink(), kind >= 2);
+        QCOMPARE(readFile(folder + QStringLiteral("notes.txt")), QByteArray("the user's notes"));
     }
 
     void twoInstancesSavingAtOnceKeepEachOthersValues_data()

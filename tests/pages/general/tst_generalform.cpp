@@ -3,6 +3,7 @@
 #include "generalinstall.h"
 
 #include "platform/commondialog.h"
+#include "platform/messages.h"
 #include "platform/textbox.h"
 #include "shell/formbuilder.h"
 #include "shell/pictures.h"
@@ -168,6 +169,8 @@ private slots:
         }
 
         QCOMPARE(x_lang, lang);
+        // The program's own messages change language with the catalogue.
+        QCOMPARE(messages::text(messages::NothingSaved), messages::text(messages::NothingSaved, lang));
         QCOMPARE(form->SSTab1()->Tab(), 4);
         QCOMPARE(form->windowTitle(), entry(letter, 715));
         QCOMPARE(caption(child(form, "Command7")), entry(letter, 520));

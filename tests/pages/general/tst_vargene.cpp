@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "pages/general/vargene.h"
+#include "platform/messages.h"
 #include "platform/textbox.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
@@ -100,6 +101,7 @@ private slots:
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
+        messages::setLanguage(QString());
         m_dir.reset();
     }
 
@@ -165,6 +167,8 @@ private slots:
         LoadVarGene();
         QCOMPARE(VarGene.value(key), value);
         QCOMPARE(x_lang, VarGene.value(QStringLiteral("x_lang")));
+        // The program's own messages take the same language.
+        QCOMPARE(messages::text(messages::NothingSaved), messages::text(messages::NothingSaved, x_lang));
     }
 
     void anEmptyUserReadsVarIniBesideTheUserFolders()

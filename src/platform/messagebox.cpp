@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace msgbox {
 namespace {
@@ -81,6 +85,29 @@ QString copiedText(const QMessageBox &box, const QString &text)
            + QLatin1Char('\n') + rule;
 }
 
+// The box's title is drawn on its frame beside the window's icon and
+// buttons; the platform widens a box whose text is shorter than its title so
+// that the title shows whole. Qt adds a fixed allowance to the title's width
+// that the frame buttons of a window manager overrun, so the box's layout
+// gets a row as wide as the title in the platform's caption font (the dialog
+// font in bold) with room for three buttons, each as wide as the style's
+// title bars are high, on either side of it: many window managers centre the
+// title on the bar, with the buttons at one end.
+void widenToTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid || box.windowTitle().isEmpty())
+        return;
+    QFont caption = box.font();
+    caption.setBold(true);
+    const int buttons = 3 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const QMargins margins = grid->contentsMargins();
+    const int width = QFontMetrics(caption).horizontalAdvance(box.windowTitle()) + 2 * buttons
+        - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 Answer show(const Request &request)
@@ -98,6 +125,7 @@ Answer show(const Request &request)
     const QShortcut copy(QKeySequence::Copy, &box, [&box, &request] {
         QGuiApplication::clipboard()->setText(copiedText(box, request.text));
     });
+    widenToTitle(box);
     const int result = box.exec();
     if (!yesNo)
         return Answer::Ok;

@@ -173,25 +173,22 @@ private:
         style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
 
         // The style keeps a wide margin inside a tab (it sizes tabs to their
-        // text); the control's tabs have a fixed width and little margin, so
-        // the label is drawn over a rect widened to leave kTextMargin on each
-        // side. A caption still too long is cut with an ellipsis.
-        constexpr int kTextMargin = 4;
+        // text); the control's tabs have a fixed width, so the label is drawn
+        // over a rect widened until the style's text area is the tab's title
+        // room. A caption still too long is cut with an ellipsis.
         const int styleMargin = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this) / 2;
-        const int widen = qMax(0, styleMargin - kTextMargin);
-        const QRect tabRect = opt.rect;
+        const QRect title = m_tabs->tabTitleRect(index).translated(-pos());
         const bool focus = opt.state & QStyle::State_HasFocus;
         QStyleOptionTab label = opt;
         label.state &= ~QStyle::State_HasFocus;
-        label.rect = tabRect.adjusted(-widen, 0, widen, 0);
-        label.text = fontMetrics().elidedText(m_tabs->tabCaption(index), Qt::ElideRight,
-                                              qMax(0, tabRect.width() - 2 * kTextMargin));
+        label.rect = QRect(title.left() - styleMargin, opt.rect.top(), title.width() + 2 * styleMargin,
+                           opt.rect.height());
+        label.text = fontMetrics().elidedText(m_tabs->tabCaption(index), Qt::ElideRight, title.width());
         style()->drawControl(QStyle::CE_TabBarTabLabel, &label, &p, this);
         if (focus) {
             QStyleOptionFocusRect frame;
             frame.QStyleOption::operator=(opt);
-            const int inset = 1 + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
-            frame.rect = tabRect.adjusted(inset, inset, -inset, -inset);
+            frame.rect = m_tabs->tabFocusRect(index).translated(-pos());
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
         }
     }
@@ -346,6 +343,19 @@ QRect TabDialog::tabRect(int index) const
     return QRect(left, shown * rowHeight(), right - left, rowHeight());
 }
 
+QRect TabDialog::tabFocusRect(int index) const
+{
+    const int inset = 1 + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return tabRect(index).adjusted(inset, inset, -inset, -inset);
+}
+
+QRect TabDialog::tabTitleRect(int index) const
+{
+    // The frame's line, then the style's margin inside it.
+    const int margin = 1 + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
+    return tabFocusRect(index).adjusted(margin, 0, -margin, 0);
+}
+
 int TabDialog::tabAt(const QPoint &pos) const
 {
     for (int i = 0; i < m_pages.size(); ++i) {
@@ -383,18 +393,30 @@ void TabDialog::changeEvent(QEvent *event)
     }
 }
 
+void TabDialog::initFrameOption(QStyleOptionTabWidgetFrame *option) const
+{
+    const int header = headerHeight();
+    const int overlap = header > 0 ? style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this) : 0;
+    option->initFrom(this);
+    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    option->shape = QTabBar::RoundedNorth;
+    option->rect = QRect(0, header - overlap, width(), height() - header + overlap);
+    option->tabBarSize = QSize(width(), header);
+    option->tabBarRect = QRect(0, 0, width(), header);
+    option->selectedTabRect = tabRect(m_current);
+}
+
+QRect TabDialog::pageContentsRect() const
+{
+    QStyleOptionTabWidgetFrame option;
+    initFrameOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+}
+
 void TabDialog::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const int header = headerHeight();
-    const int overlap = header > 0 ? style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this) : 0;
     QStyleOptionTabWidgetFrame opt;
-    opt.initFrom(this);
-    opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    opt.shape = QTabBar::RoundedNorth;
-    opt.rect = QRect(0, header - overlap, width(), height() - header + overlap);
-    opt.tabBarSize = QSize(width(), header);
-    opt.tabBarRect = QRect(0, 0, width(), header);
-    opt.selectedTabRect = tabRect(m_current);
+    initFrameOption(&opt);
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
 }

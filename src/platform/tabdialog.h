@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QVector>
 
+class QStyleOptionTabWidgetFrame;
 class TabHeader;
 
 class TabDialog : public QWidget {
@@ -51,6 +52,15 @@ public:
     // coordinates): the row of the current tab lies next to the page.
     int rowCount() const;
     QRect tabRect(int index) const;
+    // Where tab `index` shows the focus frame, and the room it gives its
+    // title: inside that frame, with the margin the style keeps between a
+    // focus frame and the text it surrounds.
+    QRect tabFocusRect(int index) const;
+    QRect tabTitleRect(int index) const;
+
+    // The room inside the control's border that the style gives a page's
+    // controls, in this widget's coordinates (a page covers the control).
+    QRect pageContentsRect() const;
 
     // The widget that draws the tab headers and takes the focus for the
     // control (it is the control's focus proxy).
@@ -72,6 +82,7 @@ private:
     int tabAt(const QPoint &pos) const;
     void layoutChildren();
     bool ownsKeysOf(const QWidget *w) const;
+    void initFrameOption(QStyleOptionTabWidgetFrame *option) const;
     QVector<QWidget *> m_pages;
     QVector<QString> m_captions;
     int m_perRow;

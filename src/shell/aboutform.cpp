@@ -2,7 +2,6 @@
 
 #include "platform/messagebox.h"
 #include "platform/process.h"
-#include "shell/captionfit.h"
 #include "shell/catalogue.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
@@ -94,7 +93,6 @@ void CAboutForm::Form_Load()
                GetLegends(703) + QLatin1Char(' ') + AcadVersion);
     if (QWidget *info = control(QStringLiteral("Command1")))
         info->setEnabled(process::fileExists(SysInfoPath));
-    fitButtonCaptions(this);
 }
 
 void CAboutForm::Command1_Click()

@@ -1,6 +1,7 @@
 #include "shell/captionfit.h"
 
 #include "platform/tabdialog.h"
+#include "shell/framebox.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -22,37 +23,24 @@ const char *const kFittedWrap = "quorvaFittedWrap";
 // Below this the caption would no longer be read at a glance; a caption too
 // long even there keeps the design size and is cut.
 constexpr qreal kSmallestPoints = 6.0;
-// Pixels kept free on each side of the caption inside the button's face.
-constexpr int kSideRoom = 2;
 
-QFont designFont(QWidget *control)
-{
-    const QVariant stored = control->property(kDesignFont);
-    if (stored.isValid())
-        return stored.value<QFont>();
-    const QFont font = control->font();
-    control->setProperty(kDesignFont, QVariant::fromValue(font));
-    return font;
-}
-
-// The width the style leaves for the caption (and the icon beside it).
+// The width the style leaves a push button's caption (and the icon beside
+// it): the button's width less what the style adds around the contents of a
+// button that it sizes to them. Asked without the caption, for which some
+// styles give a button a smallest width, which is no margin.
 int captionRoom(const QPushButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.rect = button->rect();
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    int room = button->width()
+        - button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), button).width();
+    // The button puts this much beside its icon, as it does in its size hint.
     if (!button->icon().isNull())
         room -= button->iconSize().width() + 4;
-    return room - 2 * kSideRoom;
-}
-
-bool fits(const QFont &font, const QString &text, int room)
-{
-    return QFontMetrics(font).horizontalAdvance(text) <= room;
+    return room;
 }
 
 // The design font when `fits` accepts it; otherwise the largest smaller size
@@ -84,33 +72,6 @@ QFont fittingFont(const QFont &design, const std::function<bool(const QFont &)> 
     }
     return design;
 }
-
-} // namespace
-
-QFont captionFont(const QFont &design, const QString &text, int room, int flags)
-{
-    if (text.isEmpty())
-        return design;
-    return fittingFont(design, [&](const QFont &font) {
-        return QFontMetrics(font).size(flags, text).width() <= room;
-    });
-}
-
-void fitButtonCaption(QPushButton *button)
-{
-    if (!button)
-        return;
-    const QFont design = designFont(button);
-    const QString text = button->text();
-    const int room = captionRoom(button);
-    if (text.isEmpty()) {
-        button->setFont(design);
-        return;
-    }
-    button->setFont(fittingFont(design, [&](const QFont &font) { return fits(font, text, room); }));
-}
-
-namespace {
 
 // A control's design font: as it was built, or as the window's code set it
 // since the last fit.
@@ -144,7 +105,79 @@ void setLabelLook(QLabel *label, const QFont &font, bool wrap)
     label->setProperty(kFittedWrap, wrap);
 }
 
+// The margin that Qt keeps around a label's caption within a frame (the
+// label's indent): half an "x" of its font, unless the label sets its own.
+int labelMargin(const QLabel *label, const QFont &font)
+{
+    return label->indent() >= 0 ? label->indent() : QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
+}
+
+// Where the room of `container` for its controls ends on the right, in its
+// coordinates: inside a frame's lines, inside the tab control's border, else
+// at the container's width.
+int insideRight(const QWidget *container)
+{
+    if (const auto *frame = qobject_cast<const FrameBox *>(container))
+        return frame->insideRect().right() + 1;
+    if (const auto *tabs = qobject_cast<const TabDialog *>(container->parentWidget());
+        tabs && tabs->tabOf(container) >= 0)
+        return tabs->pageContentsRect().right() + 1;
+    return container->width();
+}
+
+// How many pixels at the right of the label its caption must leave free to
+// stay `margin` short of the first control to its right beside the caption's
+// lines (`lines`, in the label's coordinates) and of its container's edge.
+// The platform sizes such a label to its caption and draws it over whatever
+// comes next; the design kept the labels clear of their neighbours for the
+// French captions only. A control that only grazes the top or the bottom of
+// the lines, such as a picture above the label, does not meet the letters.
+int rightOverlap(const QLabel *label, const QRect &lines, int margin)
+{
+    const QWidget *container = label->parentWidget();
+    if (!container)
+        return 0;
+    const QRect box = label->geometry();
+    const QRect band = lines.translated(box.topLeft());
+    int reach = insideRight(container) - margin;
+    for (const QObject *child : container->children()) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        if (!w || w == label || w->isWindow())
+            continue;
+        const QRect r = w->geometry();
+        const int shared = qMin(r.bottom(), band.bottom()) - qMax(r.top(), band.top()) + 1;
+        if (r.left() > box.left() && shared > band.height() / 4)
+            reach = qMin(reach, r.left() - margin);
+    }
+    return qMax(0, box.right() + 1 - reach);
+}
+
 } // namespace
+
+QFont captionFont(const QFont &design, const QString &text, int room, int flags)
+{
+    if (text.isEmpty())
+        return design;
+    return fittingFont(design, [&](const QFont &font) {
+        return QFontMetrics(font).size(flags, text).width() <= room;
+    });
+}
+
+void fitButtonCaption(QPushButton *button)
+{
+    if (!button)
+        return;
+    const QFont design = takeDesignFont(button);
+    const QString text = button->text();
+    if (text.isEmpty()) {
+        setFittedFont(button, design);
+        return;
+    }
+    const int room = captionRoom(button);
+    setFittedFont(button, fittingFont(design, [&](const QFont &font) {
+        return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() <= room;
+    }));
+}
 
 void fitLabelCaption(QLabel *label)
 {
@@ -153,13 +186,31 @@ void fitLabelCaption(QLabel *label)
     const QFont design = takeDesignFont(label);
     const bool designWrap = takeDesignWrap(label);
     const QString text = label->text();
-    if (text.isEmpty() || !label->pixmap().isNull()) {
+    const bool shown = !text.isEmpty() && label->pixmap().isNull();
+    const int lineHeight = QFontMetrics(design).height();
+    const bool oneLine = label->height() < 2 * QFontMetrics(design).lineSpacing();
+    // Where the caption's lines lie: a one-line caption on its line only,
+    // beside which a neighbour that starts lower may reach into the label.
+    QRect lines = label->rect();
+    if (oneLine) {
+        const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
+        const int top = v & Qt::AlignTop ? 0
+            : v & Qt::AlignBottom        ? label->height() - lineHeight
+                                         : (label->height() - lineHeight) / 2;
+        lines = QRect(0, top, label->width(), lineHeight);
+    }
+    // The label's margins keep its caption off the part of the label that
+    // it must leave free: on the right for a caption that starts at the
+    // left, on both sides for a centred one, so that it stays centred.
+    const int overlap = shown ? rightOverlap(label, lines, labelMargin(label, design)) : 0;
+    const bool centred = label->alignment() & Qt::AlignHCenter;
+    label->setContentsMargins(centred ? overlap : 0, 0, overlap, 0);
+    if (!shown) {
         setLabelLook(label, design, designWrap);
         return;
     }
     const QRect room = label->contentsRect();
     const int flags = label->buddy() ? Qt::TextShowMnemonic : 0;
-    const bool oneLine = room.height() < 2 * QFontMetrics(design).lineSpacing();
     if (oneLine) {
         const auto onOneLine = [&](const QFont &font) {
             return QFontMetrics(font).size(flags, text).width() <= room.width();
@@ -176,6 +227,20 @@ void fitLabelCaption(QLabel *label)
     setLabelLook(label, font, designWrap);
 }
 
+int toggleCaptionRoom(const QAbstractButton *button)
+{
+    const bool radio = qobject_cast<const QRadioButton *>(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    // Asked with a caption: the style then adds, beside the indicator and its
+    // spacing, a margin around the caption for the focus frame.
+    option.text = QStringLiteral("x");
+    return button->width()
+        - button->style()->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option,
+                                            QSize(0, 0), button).width();
+}
+
 void fitToggleCaption(QAbstractButton *button)
 {
     const bool radio = qobject_cast<QRadioButton *>(button);
@@ -187,15 +252,16 @@ void fitToggleCaption(QAbstractButton *button)
     option.initFrom(button);
     option.rect = button->rect();
     option.text = text;
-    const QRect room = button->style()->subElementRect(
+    const QRect contents = button->style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
     // A taller control wraps its caption (wrapcaptions); its fit is the page's.
-    if (text.isEmpty() || room.height() >= 2 * QFontMetrics(design).lineSpacing()) {
+    if (text.isEmpty() || contents.height() >= 2 * QFontMetrics(design).lineSpacing()) {
         setFittedFont(button, design);
         return;
     }
+    const int room = toggleCaptionRoom(button);
     setFittedFont(button, fittingFont(design, [&](const QFont &font) {
-        return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() <= room.width();
+        return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() <= room;
     }));
 }
 
@@ -213,15 +279,11 @@ void fitTabCaptions(TabDialog *tabs)
     // height of the tab rows.
     QWidget *header = tabs->headerWidget();
     const QFont design = tabs->font();
-    // Each title has its tab's width less a small margin on each side, as the
-    // header leaves it before cutting a title short.
-    constexpr int kTabTextMargin = 4;
     header->setFont(fittingFont(design, [&](const QFont &font) {
         for (int i = 0; i < tabs->tabCount(); ++i) {
             // The header's own test: it cuts a title that its elision changes.
             const QString title = tabs->tabCaption(i);
-            const int room = tabs->tabRect(i).width() - 2 * kTabTextMargin;
-            if (QFontMetrics(font).elidedText(title, Qt::ElideRight, room) != title)
+            if (QFontMetrics(font).elidedText(title, Qt::ElideRight, tabs->tabTitleRect(i).width()) != title)
                 return false;
         }
         return true;

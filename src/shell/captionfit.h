@@ -12,28 +12,38 @@ class QPushButton;
 class TabDialog;
 class QWidget;
 
+// Every fitted caption keeps the margin that the style gives its control
+// when it sizes the control to its caption.
+
 // Gives `button` its design font back, then, when the caption does not fit
-// within the button's face, the largest smaller size of that font in which
-// it does (down to a floor where it stays legible).
+// within the button's face less the style's margin, the largest smaller size
+// of that font in which it does (down to a floor where it stays legible).
 void fitButtonCaption(QPushButton *button);
 
 // fitButtonCaption for every push button under `window`.
 void fitButtonCaptions(QWidget *window);
 
-// The same for a label, whose caption must show whole within the label:
-// a label one line high (as most are) shows it on one line, in its design
-// font or else the largest smaller or narrower cut in which it fits; a
-// taller label wraps it, in the largest such font in which every line shows.
-// A caption too long even in the smallest keeps the design font and wraps.
+// The same for a label, whose caption must show whole within the label and
+// keep the label's margin from the control beside it on the right and from
+// its container's edge (a frame's lines, the tab control's border): a label
+// one line high (as most are) shows it on one line, in its design font or
+// else the largest smaller or narrower cut in which it fits; a taller label
+// wraps it, in the largest such font in which every line shows. A caption
+// too long even in the smallest keeps the design font and wraps. The
+// label's contents margins are the fit's.
 void fitLabelCaption(QLabel *label);
 
 // The same for a check box or option button one line high: its caption on
 // one line beside the indicator. A taller one is left as it is.
 void fitToggleCaption(QAbstractButton *button);
 
+// The width that the style gives the caption of a check box or option
+// button, beside its indicator.
+int toggleCaptionRoom(const QAbstractButton *button);
+
 // The same for the titles of a tab control, whose tabs share its width: one
-// font for all of them, the largest in which every title fits its tab.
-// Call it again after changing a title.
+// font for all of them, the largest in which every title fits the room that
+// its tab gives it. Call it again after changing a title.
 void fitTabCaptions(TabDialog *tabs);
 
 // The font in which `text` (drawn with the text `flags`, e.g.

@@ -1,6 +1,5 @@
 #include "shell/choixform.h"
 
-#include "shell/captionfit.h"
 #include "shell/formbuilder.h"
 #include "shell/handlers.h"
 #include "shell/pictures.h"
@@ -84,8 +83,6 @@ CChoixForm::CChoixForm() : Form(QStringLiteral("CChoixForm"))
 void CChoixForm::Form_Load()
 {
     applyCaptions(this, kCaptions);
-    // "Reinforcement" and its like are wider than the 975-twip buttons.
-    fitButtonCaptions(this);
 }
 
 void CChoixForm::openPage(const char *className)

@@ -249,6 +249,7 @@ QWidget *create(const ControlRow &row, QWidget *parent)
 
 void buildControls(QWidget *window, std::span<const ControlRow> rows)
 {
+    QList<QLabel *> labels;
     for (const ControlRow &row : rows) {
         QWidget *parent = containerOf(window, row.parent);
         if (!parent) {
@@ -291,10 +292,16 @@ void buildControls(QWidget *window, std::span<const ControlRow> rows)
                 form->setDefaultButton(qobject_cast<QAbstractButton *>(w));
         }
         if (row.kind == Ctl::Label)
-            fitLabelCaption(qobject_cast<QLabel *>(w));
+            labels.append(qobject_cast<QLabel *>(w));
+        if (row.kind == Ctl::Button)
+            fitButtonCaption(qobject_cast<QPushButton *>(w));
         if (row.kind == Ctl::Check || row.kind == Ctl::Option)
             fitToggleCaption(qobject_cast<QAbstractButton *>(w));
     }
+    // A label's caption keeps clear of the controls beside it, which may
+    // come after it in the table.
+    for (QLabel *label : std::as_const(labels))
+        fitLabelCaption(label);
 }
 
 QWidget *findControl(const QWidget *window, const QString &name)
@@ -364,7 +371,10 @@ void chainTabOrder(QWidget *window, std::span<const char *const> names)
 
 void setCaption(QWidget *control, const QString &text)
 {
-    if (auto *b = qobject_cast<QAbstractButton *>(control)) {
+    if (auto *p = qobject_cast<QPushButton *>(control)) {
+        p->setText(text);
+        fitButtonCaption(p);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(control)) {
         b->setText(text);
         fitToggleCaption(b);
     } else if (auto *l = qobject_cast<QLabel *>(control)) {

@@ -46,6 +46,13 @@ QRect FrameBox::captionRect() const
     return QRect(kCaptionLeft, 0, textWidth, design.height() + design.descent());
 }
 
+QRect FrameBox::insideRect() const
+{
+    // Each side is two lines, the shadow and the light one.
+    const int top = lineY();
+    return QRect(2, top + 2, width() - 4, height() - top - 4);
+}
+
 // Drawn by hand: the styles draw a group box's line below its title.
 void FrameBox::paintEvent(QPaintEvent *)
 {

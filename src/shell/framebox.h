@@ -18,6 +18,8 @@ public:
     // font (captionFont), on one line as always.
     QRect captionRect() const;
     QFont captionDrawFont() const;
+    // The room inside the frame's lines.
+    QRect insideRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

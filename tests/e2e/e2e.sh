@@ -10,7 +10,7 @@
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
 #         enter_default_button | option_groups | message_in_user_language
-#         tab_keys | option_keys | message_box_keys
+#         tab_keys | option_keys | message_box_keys | captions
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
 # Exit status: 0 passed, 1 failed.
@@ -699,6 +699,133 @@ case_screens() {
     done
     echo "screenshots in $out:"
     (cd "$out" && ls)
+}
+
+# --- captions ---------------------------------------------------------------
+
+# One character per pixel column of the image FILE: "|" for a line of a
+# frame or a face's border (drawn in nearly every row, lighter than text),
+# "#" for text, "." for a clear column.
+column_profile() {
+    convert "$1" -colorspace gray -depth 8 -compress none pgm:- | awk '
+        { for (i = 1; i <= NF; i++) tok[n++] = $i }
+        END {
+            w = tok[1]; h = tok[2]
+            for (x = 0; x < w; x++) {
+                darkest = 255; drawn = 0
+                for (y = 0; y < h; y++) {
+                    v = tok[4 + y * w + x]
+                    if (v < darkest) darkest = v
+                    if (v < 215) drawn++
+                }
+                printf "%s", (drawn * 20 >= h * 17 && darkest >= 120) ? "|" : (darkest < 160 ? "#" : ".")
+            }
+            print ""
+        }'
+}
+
+# For a column profile: the clear columns between the text and the nearest
+# line on its left and on its right (-1 without one), and the widest run of
+# clear columns within the text.
+text_spacing() {
+    awk -v p="$1" 'BEGIN {
+        n = length(p)
+        for (i = 1; i <= n; i++) if (substr(p, i, 1) == "#") { if (!first) first = i; last = i }
+        left = -1; right = -1
+        for (i = first - 1; i >= 1; i--) if (substr(p, i, 1) == "|") { left = first - i - 1; break }
+        for (i = last + 1; i <= n; i++) if (substr(p, i, 1) == "|") { right = i - last - 1; break }
+        for (i = first; i <= last; i++) {
+            if (substr(p, i, 1) == "#") { if (run > gap) gap = run; run = 0 } else run++
+        }
+        print left, right, gap + 0
+    }'
+}
+
+# The title bar of window $1's frame, as the window manager draws it, as FILE.
+shoot_title_bar() {
+    local id=$1 file=$2 l r t b x y w
+    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)
+    [ -n "$t" ] || die "window $id has no frame"
+    eval "$(xwininfo -id "$id" | awk -F: '
+        /Absolute upper-left X/ { print "x=" $2+0 } /Absolute upper-left Y/ { print "y=" $2+0 }
+        /^ *Width/ { print "w=" $2+0 }')"
+    sleep 0.3   # let the window manager draw the title
+    import -window root -crop "$(( w + l + r ))x$(( t - 1 ))+$(( x - l ))+$(( y - t + 1 ))" +repage "$file" ||
+        die "import failed for $file"
+}
+
+# The pixels of a title's letters (white on the active title bar).
+title_ink() { convert "$1" -colorspace gray -threshold 94% -format '%[fx:round(mean*w*h)]' info:; }
+
+# Captions keep clear of their control's edges and of their neighbours, as
+# the pixels show: page word, language, tab, the part of the window shot
+# (x,y,w,h twips), the least clear columns between the text and the line on
+# its left and on its right, the least gap within it ("-": not checked).
+caption_checks='
+VTreil ITA 0 1185,2685,1005,315 3 3 - "Informazioni" (A propos) keeps the margin of its button
+VTreil ITA 1 1065,45,1200,210   3 3 - the tab "Sovrapposizione" keeps clear of the focus frame
+VTreil DEU 0 210,1005,1650,165  - 3 5 "Ursprung" and "Senkrecht" stand apart, clear of their frame
+'
+
+case_captions() {
+    start_case
+    local word lang tab rect least_left least_right least_gap what page x y w h left right gap
+    local -a failed=()
+    while read -r word lang tab rect least_left least_right least_gap what; do
+        [ -n "$word" ] || continue
+        echo "$lang: $what"
+        page_row "$word"
+        printf '[Var_gene]\r\nx_lang=%s\r\n' "$lang" >"$userdir/var.ini"
+        start_program "$program" "$word"
+        page=$(wait_page "$lang") || exit $?
+        focus_window "$page"
+        # A click on its header makes the tab current; an arrow there and
+        # back shows the focus frame, as after any key.
+        [ "$tab" -gt 0 ] && click_top_tab "$page" "$tab" "$p_tabs" && xdotool key --delay 60 Left Right
+        xdotool mousemove 0 0   # nothing under the pointer
+        IFS=, read -r x y w h <<<"$rect"
+        shoot_control "$page" "$x" "$y" "$w" "$h" "$p_w" "$work/caption.png"
+        read -r left right gap < <(text_spacing "$(column_profile "$work/caption.png")")
+        echo "  clear columns: $left on the left, $right on the right, $gap within"
+        [ "$least_left" = - ] || [ "$left" -ge "$least_left" ] || failed+=("$what: $left clear columns on the left")
+        [ "$least_right" = - ] || [ "$right" -ge "$least_right" ] || failed+=("$what: $right clear columns on the right")
+        [ "$least_gap" = - ] || [ "$gap" -ge "$least_gap" ] || failed+=("$what: a gap of $gap columns")
+        click_page_button "$page" "$p_cancel"
+        expect_clean_end
+    done <<<"$caption_checks"
+    rm -f "$userdir/var.ini"
+
+    # A message box is at least as wide as its title: "Récapitulation" on the
+    # bar-list window reports the file chosen in a box titled "Sélecteur de
+    # fichiers", whose text is shorter. The window manager draws that title
+    # whole on the bar-list window, which is wider: the box's title shows as
+    # many letter pixels.
+    local title="Sélecteur de fichiers" menu list dialog box wide shown
+    echo "the bar-list window's message box shows its title whole"
+    start_program "$program"
+    menu=$(wait_menu FRA) || die "the menu did not open"
+    press_keys "$menu" Tab Tab Tab Return
+    list=$(wait_window "Liste de fers" "$LIST_W" "$LIST_H") || die "no bar-list window"
+    focus_window "$list"
+    xprop -id "$list" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$title"
+    shoot_title_bar "$list" "$work/title-wide.png"
+    xprop -id "$list" -f _NET_WM_NAME 8u -set _NET_WM_NAME "Liste de fers"
+    # "Récapitulation" in Frame1 on the tab control, then Annuler in the file
+    # dialog.
+    click_twips "$list" 357 897 1455 315 "$LIST_W"
+    dialog=$(wait_message "$list" "for Récapitulation") || exit 1
+    press_keys "$dialog" Escape
+    box=$(wait_window "$title") || die "no box titled \"$title\""
+    focus_window "$box"
+    shoot_title_bar "$box" "$work/title-box.png"
+    wide=$(title_ink "$work/title-wide.png")
+    shown=$(title_ink "$work/title-box.png")
+    echo "  title pixels: $shown in the box, $wide on the wide window"
+    [ $(( (wide - shown) * 50 )) -le "$wide" ] || failed+=("the box cuts its title short")
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the box did not close"
+    e2e_stop_program
+    [ ${#failed[@]} -eq 0 ] || die "$(printf '%s; ' "${failed[@]}")"
 }
 
 # Ends a program that has no end button on screen.

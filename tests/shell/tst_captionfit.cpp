@@ -7,13 +7,13 @@
 #include "platform/twips.h"
 #include "shell/captionfit.h"
 #include "shell/formbuilder.h"
+#include "shell/framebox.h"
 #include "shell/startup.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
+#include <QStyle>
 
 class CaptionFitTest : public QObject {
     Q_OBJECT
@@ -45,22 +45,36 @@ private slots:
         }
     }
 
-    void aButtonGetsASmallerFontOnlyWhileItsCaptionIsTooWide()
+    // A command button captioned from the catalogue, as every window's
+    // "A propos" is: the caption keeps the margin that the style puts around
+    // a button's contents (its button margin and frame), in a smaller or
+    // narrower cut while the design font would not.
+    void aButtonsCaptionKeepsTheStylesMargin_data()
     {
-        QPushButton button(QStringLiteral("OK"));
-        button.resize(65, 25);
-        const QFont design = button.font();
-        fitButtonCaption(&button);
-        QCOMPARE(button.font(), design);
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("designKept");
+        QTest::newRow("fits") << "OK" << true;
+        QTest::newRow("Italian A propos") << "Informazioni" << false;
+        QTest::newRow("English menu button") << "Reinforcement" << false;
+    }
+    void aButtonsCaptionKeepsTheStylesMargin()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, designKept);
+        QWidget window;
+        const ControlRow rows[] = {{Ctl::Button, "cmdAbout", nullptr, "A propos", 0, 0, 975, 375}};
+        buildControls(&window, rows);
+        auto *button = qobject_cast<QPushButton *>(findControl(&window, QStringLiteral("cmdAbout")));
+        const QFont design = button->font();
+        setCaption(button, caption);
+        QCOMPARE(button->font() == design, designKept);
+        const QStyle *style = button->style();
+        const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        QVERIFY(QFontMetrics(button->font()).horizontalAdvance(caption) + margins <= button->width());
 
-        button.setText(QStringLiteral("Reinforcement"));
-        fitButtonCaption(&button);
-        QVERIFY(button.font() != design);
-        QVERIFY(QFontMetrics(button.font()).horizontalAdvance(button.text()) < button.width());
-
-        button.setText(QStringLiteral("OK"));
-        fitButtonCaption(&button);
-        QCOMPARE(button.font(), design);
+        setCaption(button, QStringLiteral("OK"));
+        QCOMPARE(button->font(), design);
     }
 
     void everyTabTitleFitsItsShareOfTheWidth()
@@ -77,8 +91,8 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(titles.at(i)) <= tabs.tabRect(i).width(), qPrintable(titles.at(i)));
     }
 
-    // The header cuts a title with an ellipsis when it does not fit its tab
-    // less the margins: the fitted font leaves every title whole, also one
+    // The header cuts a title with an ellipsis when it does not fit the room
+    // its tab gives it: the fitted font leaves every title whole, also one
     // that fits to the pixel.
     void noTabTitleIsCutShort_data()
     {
@@ -101,15 +115,16 @@ private slots:
         fitTabCaptions(&tabs);
         const QFontMetrics metrics(tabs.headerWidget()->font());
         for (int i = 0; i < titles.size(); ++i) {
-            const int room = tabs.tabRect(i).width() - 8;
+            const int room = tabs.tabTitleRect(i).width();
             QCOMPARE(metrics.elidedText(titles.at(i), Qt::ElideRight, room), titles.at(i));
         }
     }
 
     // Labels, check boxes and option buttons of the windows' tables: a
     // control one line high shows its whole caption on that line, in a
-    // smaller or narrower cut when the design font is too wide; a taller
-    // label wraps within its height.
+    // smaller or narrower cut when the design font is too wide (for a check
+    // box or option button, with the style's margin beside the caption); a
+    // taller label wraps within its height.
     void aCaptionShowsWholeInItsControl_data()
     {
         QTest::addColumn<int>("kind");
@@ -126,6 +141,8 @@ private slots:
         QTest::newRow("check box too wide")
             << check << "Auf den aktuellen Layer schreiben" << QSize(2000, 255) << false;
         QTest::newRow("option that fits") << option << "Oben" << QSize(1455, 255) << true;
+        QTest::newRow("option that fits only without the margin")
+            << option << "Standardmatten" << QSize(1455, 255) << false;
     }
 
     void aCaptionShowsWholeInItsControl()
@@ -155,15 +172,94 @@ private slots:
                 QVERIFY(used.height() <= room.height());
             }
         } else {
-            auto *b = static_cast<QAbstractButton *>(control);
-            QStyleOptionButton option;
-            option.initFrom(b);
-            option.rect = b->rect();
-            const QRect room = b->style()->subElementRect(
-                qobject_cast<QRadioButton *>(b) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
-                &option, b);
-            QVERIFY(metrics.horizontalAdvance(caption) <= room.width());
+            // The style sizes the control for its caption, margin included,
+            // no wider than the design.
+            QVERIFY(control->sizeHint().width() <= control->width());
         }
+    }
+
+    // The orientation pictures of the welded-mesh page with their two labels
+    // side by side in a frame, the first one built before its neighbour:
+    // each caption stays clear of the label beside it and of the frame's
+    // line, in a smaller or narrower cut where the design font would run
+    // into them; the French captions of the design keep their font.
+    void aLabelKeepsClearOfItsNeighbourAndOfItsFrame_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("designKept");
+        QTest::newRow("French") << "Origine" << "Verticale" << true;
+        QTest::newRow("German") << "Ursprung" << "Senkrecht" << false;
+        QTest::newRow("Italian") << "Origine" << "Verticale" << true;
+        QTest::newRow("English") << "Original" << "Vertical" << true;
+    }
+    void aLabelKeepsClearOfItsNeighbourAndOfItsFrame()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, designKept);
+        QWidget window;
+        const QByteArray firstText = first.toUtf8(), secondText = second.toUtf8();
+        const ControlRow rows[] = {
+            {Ctl::Frame, "Cadre2", nullptr, "Orientation", 120, 360, 1575, 855},
+            {Ctl::Image, "Image1", "Cadre2", "", 120, 240, 375, 375, ctlflag::Border},
+            {Ctl::Image, "Image2", "Cadre2", "", 840, 240, 375, 375, ctlflag::Border},
+            {Ctl::Label, "Label1(0)", "Cadre2", firstText.constData(), 120, 600, 720, 240},
+            {Ctl::Label, "Label1(1)", "Cadre2", secondText.constData(), 840, 600, 720, 240},
+        };
+        buildControls(&window, rows);
+        auto *left = qobject_cast<QLabel *>(findControl(&window, QStringLiteral("Label1(0)")));
+        auto *right = qobject_cast<QLabel *>(findControl(&window, QStringLiteral("Label1(1)")));
+        const auto *frame = qobject_cast<FrameBox *>(findControl(&window, QStringLiteral("Cadre2")));
+        // Where each caption ends, in the frame.
+        const auto end = [](const QLabel *l) {
+            return l->x() + l->contentsMargins().left() + QFontMetrics(l->font()).horizontalAdvance(l->text());
+        };
+        constexpr int kClear = 3;
+        // As built, then captioned again from the catalogue.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                setCaption(left, first);
+                setCaption(right, second);
+            }
+            QCOMPARE(left->font() == window.font() && right->font() == window.font(), designKept);
+            QVERIFY2(end(left) + kClear <= right->x(), qPrintable(first));
+            QVERIFY2(end(right) + kClear <= frame->insideRect().right() + 1, qPrintable(second));
+        }
+    }
+
+    // A control that only grazes the caption's line leaves the label its
+    // room: a picture above it (the precast page's orientation), an option
+    // button starting below it (the rebar page's "pose des champs en biais").
+    void aControlGrazingTheCaptionsLineLeavesItsRoom_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QRect>("label");
+        QTest::addColumn<QRect>("neighbour");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("picture above") << int(Ctl::Image) << QRect(960, 600, 915, 255)
+                                       << QRect(1200, 240, 375, 375) << "Verticale";
+        QTest::newRow("option below") << int(Ctl::Option) << QRect(120, 225, 2640, 225)
+                                      << QRect(1560, 420, 255, 255) << "Verlegen schräger Felder";
+    }
+    void aControlGrazingTheCaptionsLineLeavesItsRoom()
+    {
+        QFETCH(int, kind);
+        QFETCH(QRect, label);
+        QFETCH(QRect, neighbour);
+        QFETCH(QString, caption);
+        QWidget window;
+        const QByteArray text = caption.toUtf8();
+        const ControlRow rows[] = {
+            {Ctl::Frame, "Frame1", nullptr, "", 0, 0, 4000, 2000},
+            {Ctl::Label, "Label1", "Frame1", text.constData(), label.x(), label.y(), label.width(), label.height()},
+            {Ctl(kind), "Control1", "Frame1", "", neighbour.x(), neighbour.y(), neighbour.width(),
+             neighbour.height()},
+        };
+        buildControls(&window, rows);
+        const auto *l = qobject_cast<QLabel *>(findControl(&window, QStringLiteral("Label1")));
+        QCOMPARE(l->font(), window.font());
+        QCOMPARE(l->contentsMargins(), QMargins());
     }
 
     // A font that the window's code gives a label stays its design font.

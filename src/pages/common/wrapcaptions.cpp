@@ -1,5 +1,7 @@
 #include "pages/common/wrapcaptions.h"
 
+#include "shell/captionfit.h"
+
 #include <QCheckBox>
 #include <QPainter>
 #include <QProxyStyle>
@@ -9,7 +11,8 @@
 namespace {
 
 // Draws the caption of a check box or option button with word wrap, centred
-// beside the indicator; everything else is the application style's.
+// beside the indicator, within the room the style gives it; everything else
+// is the application style's.
 class WrappingStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -18,7 +21,10 @@ public:
         if (element == CE_CheckBoxLabel || element == CE_RadioButtonLabel) {
             const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
             if (button && button->icon.isNull()) {
-                drawItemText(painter, button->rect,
+                QRect lines = button->rect;
+                if (const auto *control = qobject_cast<const QAbstractButton *>(widget))
+                    lines.setWidth(qMin(lines.width(), toggleCaptionRoom(control)));
+                drawItemText(painter, lines,
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                              button->palette, button->state & State_Enabled, button->text,
                              QPalette::WindowText);

@@ -741,17 +741,19 @@ text_spacing() {
     }'
 }
 
-# The title bar of window $1's frame, as the window manager draws it, as FILE.
+# The title bar of window $1's frame, as the window manager draws it, as FILE
+# once drawn, unlike the image UNLIKE when given (after the title changed).
+# Usage: shoot_title_bar ID FILE [UNLIKE]
 shoot_title_bar() {
-    local id=$1 file=$2 l r t b x y w
+    local id=$1 file=$2 unlike=${3:-} l r t b x y w root
     read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)
     [ -n "$t" ] || die "window $id has no frame"
     eval "$(xwininfo -id "$id" | awk -F: '
         /Absolute upper-left X/ { print "x=" $2+0 } /Absolute upper-left Y/ { print "y=" $2+0 }
         /^ *Width/ { print "w=" $2+0 }')"
-    sleep 0.3   # let the window manager draw the title
-    import -window root -crop "$(( w + l + r ))x$(( t - 1 ))+$(( x - l ))+$(( y - t + 1 ))" +repage "$file" ||
-        die "import failed for $file"
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    settled_shot "$(( root ))" "$file" "$unlike" "$(( w + l + r ))x$(( t - 1 ))+$(( x - l ))+$(( y - t + 1 ))" ||
+        die "the title bar of window $id was not drawn${unlike:+ anew}"
 }
 
 # The pixels of a title's letters (white on the active title bar).
@@ -784,7 +786,7 @@ case_captions() {
         [ "$tab" -gt 0 ] && click_top_tab "$page" "$tab" "$p_tabs" && xdotool key --delay 60 Left Right
         xdotool mousemove 0 0   # nothing under the pointer
         IFS=, read -r x y w h <<<"$rect"
-        shoot_control "$page" "$x" "$y" "$w" "$h" "$p_w" "$work/caption.png"
+        shoot_control "$page" "$x" "$y" "$w" "$h" "$p_w" "$work/caption.png" || die "$what: not drawn"
         read -r left right gap < <(text_spacing "$(column_profile "$work/caption.png")")
         echo "  clear columns: $left on the left, $right on the right, $gap within"
         [ "$least_left" = - ] || [ "$left" -ge "$least_left" ] || failed+=("$what: $left clear columns on the left")
@@ -807,8 +809,9 @@ case_captions() {
     press_keys "$menu" Tab Tab Tab Return
     list=$(wait_window "Liste de fers" "$LIST_W" "$LIST_H") || die "no bar-list window"
     focus_window "$list"
+    shoot_title_bar "$list" "$work/title-list.png"
     xprop -id "$list" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$title"
-    shoot_title_bar "$list" "$work/title-wide.png"
+    shoot_title_bar "$list" "$work/title-wide.png" "$work/title-list.png"
     xprop -id "$list" -f _NET_WM_NAME 8u -set _NET_WM_NAME "Liste de fers"
     # "Récapitulation" in Frame1 on the tab control, then Annuler in the file
     # dialog.

@@ -33,11 +33,6 @@ const WindowClass kOtherWindows[] = {
 
 } // namespace
 
-std::span<const PageDefinition *const> pages()
-{
-    return kPages;
-}
-
 const Program &program()
 {
     static const Program theProgram = [] {
@@ -52,3 +47,8 @@ const Program &program()
 }
 
 } // namespace app
+
+std::span<const PageDefinition *const> programPages()
+{
+    return app::kPages;
+}

@@ -6,14 +6,7 @@
 
 #include "shell/startup.h"
 
-#include <span>
-
-struct PageDefinition;
-
 namespace app {
-
-// The settings pages, in the order their words are compared.
-std::span<const PageDefinition *const> pages();
 
 // The program for start-up: every window class with its word, and the
 // general section's loader.

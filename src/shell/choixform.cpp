@@ -88,8 +88,6 @@ void CChoixForm::Form_Load()
 void CChoixForm::openPage(const char *className)
 {
     const QString page = QString::fromLatin1(className);
-    if (!forms::isRegistered(page))
-        return;
     // Both steps run in this handler, so the moment without a window does
     // not end the program.
     Unload();

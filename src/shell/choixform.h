@@ -25,7 +25,6 @@ public:
     void CmdChoixCof_Click();
 
 private:
-    // Unloads the menu, then shows the page; a window class that is not
-    // registered leaves the menu as it is.
+    // Unloads the menu, then shows the page.
     void openPage(const char *className);
 };

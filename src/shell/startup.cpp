@@ -20,10 +20,8 @@ void registerForms(const Program &program)
 QString formForArgument(const QString &argumentText, const Program &program)
 {
     for (const WindowClass &w : program.windows) {
-        if (w.word && argumentText == QLatin1String(w.word)) {
-            const QString form = QLatin1String(w.className);
-            return forms::isRegistered(form) ? form : QStringLiteral("CChoixForm");
-        }
+        if (w.word && argumentText == QLatin1String(w.word))
+            return QLatin1String(w.className);
     }
     return QStringLiteral("CChoixForm");
 }

@@ -30,8 +30,7 @@ struct Program {
 void registerForms(const Program &program);
 
 // The window class for the argument text (compared whole, with case, with
-// the words of `program`); the menu for anything else and for pages the
-// program does not have.
+// the words of `program`); the menu for anything else.
 QString formForArgument(const QString &argumentText, const Program &program);
 
 // The argument text of the command line: every argument after the

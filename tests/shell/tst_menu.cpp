@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QtTest>
 
+#include "app/program.h"
 #include "shell/aboutform.h"
 #include "shell/catalogue.h"
 #include "shell/choixform.h"
@@ -75,15 +76,15 @@ class TestMenu : public QObject {
 private slots:
     void initTestCase()
     {
-        // The shell's windows and stand-ins for every page but the general one,
-        // which stays unregistered: a window that the menu cannot open.
+        // The shell's windows, and a stand-in for every other window class of
+        // the program: a button naming a class the program does not have
+        // opens nothing and fails its row.
+        for (const WindowClass &w : app::program().windows)
+            registerStub(w.className);
         forms::registerForm(QStringLiteral("CChoixForm"), [] { return new CChoixForm; });
         forms::registerForm(QStringLiteral("CAboutForm"), [] { return new CAboutForm; });
         forms::registerForm(QStringLiteral("CCoffrageForm"), [] { return new CCoffrageForm; });
         forms::registerForm(QStringLiteral("CListeFersForm"), [] { return new CListeFersForm; });
-        for (const char *page : {"CArmatureForm", "CMetalForm", "CPrefaForm", "CRipaForm",
-                                 "CTreillisForm", "CMapsForm", "CArmAutoForm"})
-            registerStub(page);
         Legends.clear();
         for (int n = 1; n <= 2000; ++n)
             Legends.append(Legend{QStringLiteral("0000"), QStringLiteral("E%1").arg(n)});
@@ -181,6 +182,7 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("page");
+        QTest::newRow("Général") << "CmdChoixGeneral" << "CGeneralForm";
         QTest::newRow("Armature") << "CmdChoixArm" << "CArmatureForm";
         QTest::newRow("Métal") << "CmdChoixMetal" << "CMetalForm";
         QTest::newRow("Armature préfabriquées") << "CmdChoixPrefa" << "CPrefaForm";
@@ -204,7 +206,6 @@ private slots:
     void buttonWithoutAWindowLeavesTheMenuOpen_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("unregistered page") << "CmdChoixGeneral";
         QTest::newRow("Niveaux") << "CmdChoixNiveaux";
         QTest::newRow("Ombrage") << "CmdChoixOmbre";
         QTest::newRow("Axe") << "CmdChoixAxe";

@@ -209,14 +209,6 @@ private slots:
         QCOMPARE(copy, escaped);  // the caller's copy is changed in place
     }
 
-    void aPageWordWhoseWindowIsNotRegisteredGivesTheMenu()
-    {
-        forms::unregisterForm(QStringLiteral("CTreillisForm"));
-        QCOMPARE(formForArgument(QStringLiteral("VTreil"), app::program()), QStringLiteral("CChoixForm"));
-        registerDummies();
-        QCOMPARE(formForArgument(QStringLiteral("VTreil"), app::program()), QStringLiteral("CTreillisForm"));
-    }
-
     void theArgumentTextIsComparedWholeAndWithCase_data()
     {
         QTest::addColumn<QString>("argument");

@@ -1,6 +1,7 @@
 #include "pages/common/lispwriter.h"
 
 #include "pages/common/fieldrules.h"
+#include "pages/common/pagedefinition.h"
 #include "platform/ansi.h"
 #include "platform/atomicfile.h"
 #include "platform/messagebox.h"
@@ -240,9 +241,11 @@ bool save(QWidget *window, const PageFile &page)
     const QString nothingSaved = QStringLiteral("\r\n") + messages::text(messages::NothingSaved);
     if (!lock.lock(&error))
         return refuse(error + nothingSaved);
-    QStringList saved{QString::fromUtf8(page.fileName)};
-    for (const char *name : SavedFileNames)
-        saved << QString::fromUtf8(name);
+    // The leftovers of every file that an OK replaces here, whichever page
+    // it was: var.ini and each page's AutoLISP file; no other file.
+    QStringList saved{QStringLiteral("var.ini"), QString::fromUtf8(page.fileName)};
+    for (const PageDefinition *other : programPages())
+        saved << QString::fromUtf8(other->file.fileName);
     lock.removeLeftovers(saved);
     profile::Document ini;
     if (!ini.load(iniPath, &error))

@@ -51,13 +51,6 @@ struct PageFile {
     std::span<const LineRow> lines;
 };
 
-// Every file that OK replaces in the user's folder, whichever the page:
-// var.ini and each page's AutoLISP file. A save removes the temporary files
-// that a killed save of any of them left there, and no other file.
-inline constexpr const char *SavedFileNames[] = {"var.ini",      "VAR_GENE.LSP", "VAR_ARM.LSP",
-                                                 "Var_prefa.lsp", "VAR_RIPA.LSP", "VAR_MAPS.LSP",
-                                                 "VAR_TREI.LSP", "VAR_MET.LSP"};
-
 // What an empty list is saved as, in the AutoLISP file and in var.ini; OK
 // also adds it to the empty list control.
 inline constexpr const char *EmptyListEntry = "Aucun";

@@ -198,7 +198,10 @@ int putBack(Previous &p)
 
 QString temporaryTarget(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.quorva-(?:new|old)-[A-Za-z0-9]{6}$"));
+    // Anchored on the whole name: "$" alone would also match before a final
+    // line break, and a user's file so named is not ours.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("(.+)\\.quorva-(?:new|old)-[A-Za-z0-9]{6}")));
     return pattern.match(fileName).captured(1);
 }
 

@@ -164,7 +164,9 @@ void stepLimit(QString &text, double limit, const QString &cap)
 
 bool isNumber(const QString &text)
 {
-    return stepNumericTest(text);
+    // The rules let a number beyond single precision pass; a bare value must
+    // also be one that AutoLISP, whose reals are doubles, can read.
+    return stepNumericTest(text) && numfmt::toDouble(text).has_value();
 }
 
 bool runSteps(RuleContext &ctx, Rule rule)

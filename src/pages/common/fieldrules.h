@@ -74,8 +74,9 @@ void stepLimit(QString &text, double limit, const QString &cap);
 // Runs the standard rule `rule` on ctx.text; false when the numeric test failed.
 bool runSteps(RuleContext &ctx, Rule rule);
 
-// Whether the numeric test passes on `text` (a number beyond single precision
-// passes, as it does in the rules).
+// Whether `text` may stand as a bare AutoLISP number: the numeric test passes
+// (a number beyond single precision passes, as it does in the rules) and a
+// double holds it (1E+400 is no number to AutoLISP).
 bool isNumber(const QString &text);
 
 // Binds the boxes of `window` to their rules and turns on select-all on focus.

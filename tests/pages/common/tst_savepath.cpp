@@ -363,6 +363,9 @@ private slots:
             {"var.ini.bak.quorva-new-Ab12Cd", File, false},
             {"VAR_GENE.LSP.quorva-new-Ab12C", File, false},
             {"var.ini.quorva-new-Ab12Cd.bak", File, false},
+            // Ours but for the line break that ends the user's name.
+            {"var.ini.quorva-new-123456\n", File, false},
+            {"VAR_TREI.LSP.quorva-old-Ab12Cd\r", File, false},
             {"var.ini.quorva-new-Ab_2Cd", File, false},
             {"var.ini.quorva-tmp-Ab12Cd", File, false},
             {"quorva-new-Ab12Cd", File, false},

@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("frame width, tab 0") << "cadre_usery=12abc" << "Val0" << 0;
         QTest::newRow("comma under a point, tab 1") << "x_ht_gc2=2,5" << "Val8" << 1;
         QTest::newRow("position end, tab 4") << "x_val_fin_new_barre=zz" << "Text17" << 4;
+        QTest::newRow("beyond a double, tab 1") << "x_ht_gc2=1E+400" << "Val8" << 1;
     }
 
     void aNonNumberBehindABareLineStopsOkOnItsBox()
@@ -114,6 +115,7 @@ private slots:
         form->SSTab1()->setTab(5);
         pressOk(form);
 
+        QVERIFY(!install.ended);
         QCOMPARE(form->focusWidget(), child(form, box.toLatin1().constData()));
         EXPECT_OK_STOPPED_ON_BOX(install, boxes, form, box.toLatin1().constData(), tab, before);
     }

@@ -120,6 +120,9 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("a word") << QLocale::c() << "rouge";
         QTest::newRow("2,5 under a point") << QLocale::c() << "2,5";
+        // Numbers to the rules, beyond what an AutoLISP real holds.
+        QTest::newRow("1e400, beyond a double") << QLocale::c() << "1e400";
+        QTest::newRow("-1,5E+309 under a comma") << QLocale(QLocale::French, QLocale::France) << "-1,5E+309";
     }
 
     void aColourHoldingNoNumberStopsOkAndNothingIsWritten()

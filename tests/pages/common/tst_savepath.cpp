@@ -413,7 +413,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("lockContent");  // null: as the killed save left it
         QTest::newRow("empty, as the kill left it") << QByteArray();
-        QTest::newRow("garbage") << QByteArray("\x00\xff\r\n????\x1b[2J not a lock\n", 27);
+        QTest::newRow("garbage") << QByteArrayLiteral("\x00\xff\r\n????\x1b[2J not a lock\n");
         // What an earlier version wrote (QLockFile), naming a process that
         // runs: this test's.
         QTest::newRow("an earlier version's lock, its process running")

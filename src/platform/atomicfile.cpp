@@ -35,7 +35,7 @@ int injected(Step step, const QString &hostPath)
 
 QString failure(const QString &path, const QString &reason)
 {
-    return messages::text(messages::CannotWrite).arg(path, reason);
+    return messages::text(messages::CannotWrite).arg(winpath::shownPath(path), reason);
 }
 
 QString reasonOf(int errnum)
@@ -292,7 +292,8 @@ bool replaceFiles(const QList<Replacement> &files, QString *error, QStringList *
                 if (const int back = putBack(previous[j])) {
                     const messages::Id what = previous[j].existed ? messages::OldContentNotPutBack
                                                                   : messages::NewFileNotRemoved;
-                    message += QStringLiteral("\r\n") + messages::text(what).arg(files[j].path, reasonOf(back));
+                    message += QStringLiteral("\r\n")
+                               + messages::text(what).arg(winpath::shownPath(files[j].path), reasonOf(back));
                     if (leftNew)
                         leftNew->prepend(files[j].path);
                 }
@@ -368,7 +369,8 @@ bool FolderLock::lock(QString *error)
             ::close(fd);
             if (err != EWOULDBLOCK && err != EINTR)
                 return true;  // a file system without locks: the save goes on as without a lock file
-            return refuse(messages::text(messages::SaveInProgress).arg(m_folder, QLatin1String(LockFileName)));
+            return refuse(messages::text(messages::SaveInProgress)
+                              .arg(winpath::shownPath(m_folder), QLatin1String(LockFileName)));
         }
         // The owner before us removes the lock file at its end: a file we
         // opened before that is no longer the lock file, and locking it

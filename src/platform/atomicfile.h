@@ -24,9 +24,10 @@ struct Replacement {
 // file it points to is replaced. A target that exists without any write
 // permission bit counts as read-only (as the Windows read-only attribute
 // does, whoever runs the program) and is refused.
-// On failure `error` names the file and the system's reason. Should a
-// target fail to get its previous content back, `error` says so too and
-// `leftNew` gets that target's path: it holds its new content.
+// On failure `error` names the file (by its host path, see
+// winpath::shownPath) and the system's reason. Should a target fail to get
+// its previous content back, `error` says so too and `leftNew` gets that
+// target's path as given: it holds its new content.
 bool replaceFiles(const QList<Replacement> &files, QString *error = nullptr, QStringList *leftNew = nullptr);
 
 inline bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr)

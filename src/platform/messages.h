@@ -9,7 +9,9 @@
 
 namespace messages {
 
-// Arguments are written %1, %2... and stand in every language.
+// Arguments are written %1, %2... and stand in every language. A file or a
+// folder is given as winpath::shownPath() names it, the one form in which
+// every message shows a path.
 enum Id {
     EntryHoldsSeparator,     // Ajouter refuses an entry holding ";"
     NameNotStorable,         // %1 the chosen file's name

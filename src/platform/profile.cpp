@@ -6,6 +6,7 @@
 #include "platform/atomicfile.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
+#include "platform/winpath.h"
 
 namespace profile {
 namespace {
@@ -139,7 +140,7 @@ bool Document::load(const QString &path, QString *error)
     if (status != textfile::Status::Unreadable)
         return true;
     if (error)
-        *error = messages::text(messages::CannotRead).arg(path, reason);
+        *error = messages::text(messages::CannotRead).arg(winpath::shownPath(path), reason);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace winpath {
@@ -82,6 +83,19 @@ QString hostPath(const QString &windowsPath)
     if (hasDriveLetter(p))
         return QStringLiteral("/dev/null/") + p;
     return withNamesAsFound(p);
+}
+
+QString shownPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    QString p = hasDriveLetter(path) ? QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                     : QDir().absoluteFilePath(hostPath(path));
+    static const QRegularExpression repeated(QStringLiteral("/{2,}"));
+    p.replace(repeated, QStringLiteral("/"));
+    if (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
 }
 
 } // namespace winpath

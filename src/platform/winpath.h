@@ -28,6 +28,15 @@ QString windowsDirectory(int size = 145);
 // write or start of it fails as in a missing folder.
 QString hostPath(const QString &windowsPath);
 
+// The path as a message names it to the user, in one form for every message:
+// the host path that hostPath() opens, its names as found, with one "/"
+// between components (two backslashes side by side, as UserFolder() leaves
+// them for the Default user, are one separator on this host) and none at the
+// end. A relative path is shown from the current folder, which the user does
+// not know. A path with a drive letter names no file of this host: it is
+// shown as written, its separators turned to "/".
+QString shownPath(const QString &path);
+
 // Whether the path starts with a drive letter ("C:").
 bool hasDriveLetter(const QString &path);
 

@@ -10,6 +10,7 @@
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
 #         enter_default_button | option_groups | message_in_user_language
+#         message_names_host_path
 #         tab_keys | option_keys | message_box_keys | captions
 #         WORD_defaults | WORD_defaults_comma | WORD_stored | WORD_cancel | WORD_readonly
 #         screens_FRA | screens_ENG | screens_DEU | screens_ITA
@@ -1110,6 +1111,37 @@ $rule" ] || die "the refusal is not the English message"
     wait_window_gone "$box" || die "the message did not close on Enter"
     click_page_button "$page" "$p_cancel"
     expect_clean_end
+}
+
+# A message names a file as the user finds it on this host: with quorva.ini
+# lacking its Variables key, OK on the welded-mesh page names quorva.ini in
+# the Windows directory (a host folder here) by its host path, as Ctrl+C on
+# the box shows, and writes nothing.
+case_message_names_host_path() {
+    start_case
+    page_row VTreil
+    sed -i '/^Variables=/d' "$windir/quorva.ini"
+    grep -q '^Variables=' "$windir/quorva.ini" && die "quorva.ini still gives the Variables key"
+    start_program "$program" VTreil
+    local page box copied rule=---------------------------
+    page=$(wait_page FRA) || exit $?
+    click_page_button "$page" "$p_ok"
+    box=$(wait_message "$page" "after OK without a variables folder") || exit 1
+    copied=$(copied_message "$box")
+    echo "copied: $copied"
+    [ "$copied" = "$rule
+$(title_text "$p_title" FRA)
+$rule
+Le dossier des variables n'est pas défini : $windir/quorva.ini ne donne pas la clé \"Variables\" de la section [Chemins]. Rien n'a été enregistré.
+$rule
+OK   
+$rule" ] || die "the message does not name $windir/quorva.ini"
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the message did not close on Enter"
+    window_shown "$page" || die "the page window did not stay"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
+    expect_no_user_files
 }
 
 # --- keys of a Windows dialog ----------------------------------------------

@@ -91,9 +91,9 @@ void AtomicFileTest::aReplacedFileKeepsItsPermissions()
 void AtomicFileTest::aMissingFolderFailsNamingTheFileAndIsNotMade()
 {
     QTemporaryDir dir;
-    const QString path = windowsPath(dir.filePath("nobody/var.ini"));
+    const QString path = dir.filePath("nobody/var.ini");
     QString error;
-    QVERIFY(!atomicfile::replaceFile(path, "x", &error));
+    QVERIFY(!atomicfile::replaceFile(windowsPath(path), "x", &error));
     QVERIFY2(error.startsWith(QStringLiteral("Impossible d'écrire ") + path + QStringLiteral(" : ")),
              qPrintable(error));
     QVERIFY(!QFileInfo::exists(dir.filePath("nobody")));
@@ -105,10 +105,9 @@ void AtomicFileTest::aReadOnlyTargetIsRefusedAndLeftWhole()
     const QString file = dir.filePath("var.ini");
     testsupport::writeFile(file, "[Var_Arm]\r\na=1\r\n");
     QVERIFY(QFile::setPermissions(file, kReadOnly));
-    const QString path = windowsPath(file);
     QString error;
-    QVERIFY(!atomicfile::replaceFile(path, "new", &error));
-    QVERIFY2(error.contains(path) && error.contains(QStringLiteral("lecture seule")), qPrintable(error));
+    QVERIFY(!atomicfile::replaceFile(windowsPath(file), "new", &error));
+    QVERIFY2(error.contains(file) && error.contains(QStringLiteral("lecture seule")), qPrintable(error));
     QCOMPARE(testsupport::readFile(file), QByteArray("[Var_Arm]\r\na=1\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"var.ini"});
 }
@@ -124,7 +123,7 @@ void AtomicFileTest::aTargetThatIsNoRegularFileIsRefusedBeforeAnythingIsWritten(
     QVERIFY(!atomicfile::replaceFiles({{windowsPath(dir.filePath("VAR_GENE.LSP")), "(setq a 1)\r\n"},
                                        {windowsPath(fifo), "[Var_Gene]\r\n"}},
                                       &error));
-    QVERIFY2(error.startsWith(QStringLiteral("Impossible d'écrire ") + windowsPath(fifo) + QStringLiteral(" : ")),
+    QVERIFY2(error.startsWith(QStringLiteral("Impossible d'écrire ") + fifo + QStringLiteral(" : ")),
              qPrintable(error));
     QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo::exists(fifo));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -162,7 +161,7 @@ void AtomicFileTest::aLaterFailureGivesEarlierTargetsTheirOldContent()
     QString error;
     QVERIFY(!atomicfile::replaceFiles({{windowsPath(first), "(setq new 2)\r\n"}, {windowsPath(second), "x"}},
                                       &error));
-    QVERIFY2(error.contains(windowsPath(second)), qPrintable(error));
+    QVERIFY2(error.contains(second), qPrintable(error));
     QCOMPARE(QFileInfo::exists(first), firstExisted);
     if (firstExisted)
         QCOMPARE(testsupport::readFile(first), old);
@@ -202,7 +201,7 @@ void AtomicFileTest::aFailedWriteOrFlushReplacesNothing()
     QString error;
     QStringList leftNew{"not cleared"};
     QVERIFY(!f.replace(&error, &leftNew));
-    QCOMPARE(error, QStringLiteral("Impossible d'écrire %1 : %2").arg(windowsPath(failing), qt_error_string(errnum)));
+    QCOMPARE(error, QStringLiteral("Impossible d'écrire %1 : %2").arg(failing, qt_error_string(errnum)));
     QVERIFY(leftNew.isEmpty());
     QCOMPARE(testsupport::readFile(f.ini), kOldIni);
     QCOMPARE(testsupport::readFile(f.lsp), kOldLisp);
@@ -223,7 +222,7 @@ void AtomicFileTest::aFailedPutBackNamesTheFileLeftWithItsNewContent()
     QCOMPARE(leftNew, QStringList{windowsPath(f.ini)});
     QCOMPARE(error, QStringLiteral("Impossible d'écrire %1 : %2\r\nL'ancien contenu de %3 n'a pas pu être remis "
                                    "(%4) : ce fichier contient les nouvelles valeurs.")
-                        .arg(windowsPath(f.lsp), qt_error_string(EACCES), windowsPath(f.ini), qt_error_string(EIO)));
+                        .arg(f.lsp, qt_error_string(EACCES), f.ini, qt_error_string(EIO)));
     QCOMPARE(testsupport::readFile(f.ini), QByteArray(20000, 'i'));
     QCOMPARE(testsupport::readFile(f.lsp), kOldLisp);
     QCOMPARE(f.files(), QStringList({"VAR_ARM.LSP", "var.ini"}));
@@ -280,7 +279,8 @@ void AtomicFileTest::aSymbolicLinkStaysALinkWhateverHappens()
 void AtomicFileTest::aHeldLockIsWaitedForThenRefused()
 {
     QTemporaryDir dir;
-    const QString folder = windowsPath(dir.path());
+    // As UserFolder() gives it for the Default user: a backslash at its end.
+    const QString folder = windowsPath(dir.path()) + QLatin1Char('\\');
     const QString lockFile = dir.filePath(QLatin1String(atomicfile::LockFileName));
     atomicfile::FolderLock running(folder);
     QVERIFY(running.lock());
@@ -292,7 +292,7 @@ void AtomicFileTest::aHeldLockIsWaitedForThenRefused()
     QVERIFY2(timer.elapsed() >= 300, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(error, QStringLiteral("Impossible d'écrire dans %1 : un autre enregistrement y est en cours "
                                    "(quorva-save.lock).")
-                        .arg(folder));
+                        .arg(dir.path()));
     QVERIFY(running.held());
     QVERIFY(QFileInfo(lockFile).isFile());
     running.unlock();

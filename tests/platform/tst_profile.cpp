@@ -239,7 +239,7 @@ void ProfileTest::writeInAMissingFolderFailsAndMakesNoFolder()
     const QString path = windowsPath(dir.filePath("nobody\\var.ini"));
     QString error;
     QVERIFY(!profile::WritePrivateProfileString("Var_Gene", "k", "v", path, &error));
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(dir.filePath("nobody/var.ini")), qPrintable(error));
     QVERIFY(!QFileInfo::exists(dir.filePath("nobody")));
 }
 
@@ -267,7 +267,7 @@ void ProfileTest::loadOfAPathThatIsNoRegularFileFailsWithItsName()
     profile::Document ini;
     QString error;
     QVERIFY(!ini.load(path, &error));
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(host), qPrintable(error));
     QVERIFY(ini.isEmpty());
     QString out;
     QCOMPARE(profile::GetPrivateProfileString("S", "k", "d", out, 255, path), 1);

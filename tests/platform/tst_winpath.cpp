@@ -1,5 +1,6 @@
 // Windows paths on this host: names found without regard to letter case, as
-// on Windows, and drive letters that name no file here.
+// on Windows, drive letters that name no file here, and the one form in
+// which messages show a path.
 #include <QtTest>
 
 #include "platform/winpath.h"
@@ -97,6 +98,38 @@ private slots:
         QVERIFY2(!reached, qPrintable(mapped));
         QVERIFY2(!created, qPrintable(mapped));
         QVERIFY(QDir::isAbsolutePath(mapped));
+    }
+
+    void aMessageShowsThePathAsTheHostHasIt_data()
+    {
+        // As the program builds it: "@" the scratch folder as a Windows path,
+        // "#" as the host path (the Windows directory is one).
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");  // "@" the scratch folder as the host has it
+        QTest::newRow("backslashes") << "@\\Variables\\var.ini" << "@/Variables/var.ini";
+        QTest::newRow("two backslashes side by side, as for the Default user")
+            << "@\\Variables\\\\var.ini" << "@/Variables/var.ini";
+        QTest::newRow("a folder with its closing backslash") << "@\\Variables\\" << "@/Variables";
+        QTest::newRow("the Windows directory and a backslash") << "#/windows\\quorva.ini" << "@/windows/quorva.ini";
+        QTest::newRow("a name spelt otherwise, as found") << "@\\VARIABLES\\VAR.INI" << "@/Variables/var.ini";
+        QTest::newRow("relative, from the current folder") << "Variables\\\\var.ini" << "@/Variables/var.ini";
+        QTest::newRow("a drive letter, as written") << "C:\\Quorva\\\\Variables\\" << "C:/Quorva/Variables";
+        QTest::newRow("a network path") << "\\\\serveur\\partage\\var.ini" << "/serveur/partage/var.ini";
+        QTest::newRow("the root") << "\\" << "/";
+    }
+    // Every message names a file or folder in the one form the user finds it
+    // in on this host, whatever the program's own form of the path.
+    void aMessageShowsThePathAsTheHostHasIt()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        makeFile(QStringLiteral("Variables/var.ini"));
+        const QString start = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        path.replace(QLatin1Char('@'), windowsPath(m_dir.path())).replace(QLatin1Char('#'), m_dir.path());
+        const QString got = winpath::shownPath(path);
+        QDir::setCurrent(start);
+        QCOMPARE(got, shown.replace(QLatin1Char('@'), m_dir.path()));
     }
 };
 

@@ -219,8 +219,9 @@ bool save(QWidget *window, const PageFile &page)
         const QString paths = GetWindowsDir() + QStringLiteral("\\quorva.ini");
         const messages::Id why = QFileInfo(winpath::hostPath(paths)).isFile() ? messages::VariablesKeyMissing
                                                                                : messages::PathsFileMissing;
-        msgbox::information(
-            messages::text(why).arg(paths) + QLatin1Char(' ') + messages::text(messages::NothingSaved), title);
+        msgbox::information(messages::text(why).arg(winpath::shownPath(paths)) + QLatin1Char(' ')
+                                + messages::text(messages::NothingSaved),
+                            title);
         return false;
     }
     const Output out = render(window, page);

@@ -31,7 +31,7 @@ using testsupport::writeFile;
 constexpr testsupport::Page kTreil{"CTreillisForm", "VAR_TREI.LSP", "Var_treil"};
 
 struct Installation : testsupport::PageInstallation<CTreillisForm> {
-    Installation() : PageInstallation(kTreil) {}
+    explicit Installation(const QString &user = QStringLiteral("dupont")) : PageInstallation(kTreil, {.user = user}) {}
 };
 
 const QByteArray kOldLisp("(setq rec_min_trans 10) ;ancien\r\n");
@@ -212,7 +212,7 @@ private slots:
         click(window, "cmdOK");
         QVERIFY(!inst.ended);
         QCOMPARE(boxes.requests.size(), 1);
-        const QString failing = windowsPath(lispFails ? inst.lspPath() : inst.iniPath());
+        const QString failing = lispFails ? inst.lspPath() : inst.iniPath();
         QCOMPARE(boxes.requests[0].text, QStringLiteral("Impossible d'écrire %1 : %2\r\nRien n'a été enregistré.")
                                              .arg(failing, qt_error_string(ENOSPC)));
         QCOMPARE(readFile(inst.iniPath()), oldIni);
@@ -290,15 +290,23 @@ private slots:
     void aFailedPutBackSaysWhichFileHoldsTheNewValues_data()
     {
         QTest::addColumn<bool>("putBackFails");
-        QTest::newRow("put back") << false;
-        QTest::newRow("put back fails too") << true;
+        QTest::addColumn<bool>("iniExisted");
+        QTest::addColumn<QString>("user");
+        const QString user = QStringLiteral("dupont");
+        QTest::newRow("put back") << false << true << user;
+        QTest::newRow("put back fails too") << true << true << user;
+        QTest::newRow("a new var.ini that cannot be removed") << true << false << user;
+        QTest::newRow("put back fails too, Default user") << true << true << QStringLiteral("Default");
     }
 
     void aFailedPutBackSaysWhichFileHoldsTheNewValues()
     {
         QFETCH(bool, putBackFails);
-        Installation inst;
-        inst.writeSection({QStringLiteral("rec_min_trans=10")});
+        QFETCH(bool, iniExisted);
+        QFETCH(QString, user);
+        Installation inst(user);
+        if (iniExisted)
+            inst.writeSection({QStringLiteral("rec_min_trans=10")});
         const QByteArray oldIni = readFile(inst.iniPath());
         writeFile(inst.lspPath(), kOldLisp);
         QWidget *window = inst.open();
@@ -313,13 +321,13 @@ private slots:
         click(window, "cmdOK");
         QVERIFY(!inst.ended);
         QCOMPARE(boxes.requests.size(), 1);
-        const QString lsp = windowsPath(inst.lspPath());
-        const QString ini = windowsPath(inst.iniPath());
-        QString expected = QStringLiteral("Impossible d'écrire %1 : %2").arg(lsp, qt_error_string(EIO));
+        QString expected = QStringLiteral("Impossible d'écrire %1 : %2").arg(inst.lspPath(), qt_error_string(EIO));
         if (putBackFails)
-            expected += QStringLiteral("\r\nL'ancien contenu de %1 n'a pas pu être remis (%2) : "
-                                       "ce fichier contient les nouvelles valeurs.")
-                            .arg(ini, qt_error_string(EACCES));
+            expected += (iniExisted ? QStringLiteral("\r\nL'ancien contenu de %1 n'a pas pu être remis (%2) : "
+                                                     "ce fichier contient les nouvelles valeurs.")
+                                    : QStringLiteral("\r\n%1, qui n'existait pas, n'a pas pu être supprimé (%2) : "
+                                                     "ce fichier contient les nouvelles valeurs."))
+                            .arg(inst.iniPath(), qt_error_string(EACCES));
         else
             expected += QStringLiteral("\r\nRien n'a été enregistré.");
         QCOMPARE(boxes.requests[0].text, expected);
@@ -492,7 +500,7 @@ private slots:
         failing.save(QStringLiteral("25"));
         const QString message = QStringLiteral("Impossible d'écrire %1 : le fichier est en lecture seule "
                                                "Rien n'a été enregistré.")
-                                    .arg(windowsPath(inst.lspPath()));
+                                    .arg(inst.lspPath());
         QCOMPARE(failing.answer(), QStringLiteral("box: ") + message);
         QVERIFY(!QFileInfo::exists(inst.userFolder() + QLatin1Char('/') + QLatin1String(atomicfile::LockFileName)));
 
@@ -512,17 +520,25 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("kind");  // 0 folder, 1 FIFO, 2 dangling link, 3 link to a file
         QTest::addColumn<QString>("message");  // %1 the entry's path
+        QTest::addColumn<QString>("user");
         const QString write = QStringLiteral("Impossible d'écrire %1 : ");
         const QString read = QStringLiteral("Impossible de lire %1 : ");
         const QString lock = QString::fromLatin1(atomicfile::LockFileName);
         const QString folder = QStringLiteral("c'est un dossier");
         const QString other = QStringLiteral("ce n'est pas un fichier ordinaire");
-        QTest::newRow("a folder as the lock") << lock << 0 << write + folder;
-        QTest::newRow("a FIFO as the lock") << lock << 1 << write + other;
-        QTest::newRow("a dangling link as the lock") << lock << 2 << write + other;
-        QTest::newRow("a link to a file as the lock") << lock << 3 << write + other;
-        QTest::newRow("a folder as var.ini") << QStringLiteral("var.ini") << 0 << read + folder;
-        QTest::newRow("a FIFO as var.ini") << QStringLiteral("var.ini") << 1 << read + other;
+        const QString user = QStringLiteral("dupont");
+        // The Default user's folder ends with a backslash, which the
+        // program's paths below it keep: the message names the host path.
+        const QString byDefault = QStringLiteral("Default");
+        QTest::newRow("a folder as the lock") << lock << 0 << write + folder << user;
+        QTest::newRow("a FIFO as the lock") << lock << 1 << write + other << user;
+        QTest::newRow("a dangling link as the lock") << lock << 2 << write + other << user;
+        QTest::newRow("a link to a file as the lock") << lock << 3 << write + other << user;
+        QTest::newRow("a folder as var.ini") << QStringLiteral("var.ini") << 0 << read + folder << user;
+        QTest::newRow("a FIFO as var.ini") << QStringLiteral("var.ini") << 1 << read + other << user;
+        QTest::newRow("a folder as the Default user's lock") << lock << 0 << write + folder << byDefault;
+        QTest::newRow("a folder as the Default user's var.ini") << QStringLiteral("var.ini") << 0 << read + folder
+                                                                << byDefault;
     }
 
     // Something that no save can write or lock stands where OK needs a
@@ -533,7 +549,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, kind);
         QFETCH(QString, message);
-        Installation inst;
+        QFETCH(QString, user);
+        Installation inst(user);
         const QString folder = inst.userFolder() + QLatin1Char('/');
         const QString path = folder + name;
         writeFile(folder + QStringLiteral("notes.txt"), "the user's notes");
@@ -550,7 +567,7 @@ private slots:
         QVERIFY(!inst.ended);
         QVERIFY(window->isVisible());
         QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(boxes.requests[0].text, message.arg(windowsPath(path)) + QStringLiteral("\r\nRien n'a été enregistré."));
+        QCOMPARE(boxes.requests[0].text, message.arg(path) + QStringLiteral("\r\nRien n'a été enregistré."));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                         QDir::Name),
                  QStringList({QStringLiteral("notes.txt"), name}));

@@ -221,7 +221,7 @@ private slots:
         // Without the file the catalogue's box came first, at the load.
         QCOMPARE(boxes.requests.size(), fileThere ? 1 : 2);
         const QString text = boxes.requests.last().text;
-        const QString paths = testsupport::windowsPath(install.root() + QStringLiteral("/Windows/quorva.ini"));
+        const QString paths = install.root() + QStringLiteral("/Windows/quorva.ini");
         QVERIFY2(text.contains(paths + QLatin1Char(' ') + why), qPrintable(text));
         QVERIFY(!install.ended);
         QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
@@ -243,7 +243,7 @@ private slots:
         QDir::setCurrent(start);
 
         QCOMPARE(boxes.requests.size(), 1);
-        QVERIFY2(boxes.requests.first().text.startsWith(QStringLiteral("Impossible d'écrire C:\\Vars\\jdupont")),
+        QVERIFY2(boxes.requests.first().text.startsWith(QStringLiteral("Impossible d'écrire C:/Vars/jdupont/var.ini : ")),
                  qPrintable(boxes.requests.first().text));
         QVERIFY(!install.ended);
         QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);

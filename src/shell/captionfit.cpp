@@ -3,6 +3,7 @@
 #include "platform/tabdialog.h"
 #include "shell/framebox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +21,7 @@ const char *const kDesignFont = "quorvaDesignFont";
 const char *const kDesignWrap = "quorvaDesignWrap";
 const char *const kFittedFont = "quorvaFittedFont";
 const char *const kFittedWrap = "quorvaFittedWrap";
+const char *const kIndicatorGap = "quorvaIndicatorGap";
 // Below this the caption would no longer be read at a glance; a caption too
 // long even there keeps the design size and is cut.
 constexpr qreal kSmallestPoints = 6.0;
@@ -106,10 +108,17 @@ void setLabelLook(QLabel *label, const QFont &font, bool wrap)
 }
 
 // The margin that Qt keeps around a label's caption within a frame (the
-// label's indent): half an "x" of its font, unless the label sets its own.
+// label's indent): half an "x" of its font. A caption keeps it from the
+// control beside it.
+int captionMargin(const QFont &font)
+{
+    return QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
+}
+
+// The same for a label, unless it sets its own.
 int labelMargin(const QLabel *label, const QFont &font)
 {
-    return label->indent() >= 0 ? label->indent() : QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
+    return label->indent() >= 0 ? label->indent() : captionMargin(font);
 }
 
 // Where the room of `container` for its controls ends on the right, in its
@@ -125,31 +134,67 @@ int insideRight(const QWidget *container)
     return container->width();
 }
 
-// How many pixels at the right of the label its caption must leave free to
-// stay `margin` short of the first control to its right beside the caption's
-// lines (`lines`, in the label's coordinates) and of its container's edge.
-// The platform sizes such a label to its caption and draws it over whatever
-// comes next; the design kept the labels clear of their neighbours for the
-// French captions only. A control that only grazes the top or the bottom of
-// the lines, such as a picture above the label, does not meet the letters.
-int rightOverlap(const QLabel *label, const QRect &lines, int margin)
+// Where, in the control's coordinates, its caption must end to stay `margin`
+// short of the first control to its right beside the caption's lines
+// (`lines`, in the control's coordinates) and of its container's edge. The
+// platform sizes labels, check boxes and option buttons to their caption and
+// draws it over whatever comes next; the design kept them clear of their
+// neighbours for the French captions only. A control that only grazes the
+// top or the bottom of the lines, such as a picture above a label, does not
+// meet the letters.
+int captionReach(const QWidget *control, const QRect &lines, int margin)
 {
-    const QWidget *container = label->parentWidget();
+    const QWidget *container = control->parentWidget();
     if (!container)
-        return 0;
-    const QRect box = label->geometry();
+        return control->width();
+    const QRect box = control->geometry();
     const QRect band = lines.translated(box.topLeft());
     int reach = insideRight(container) - margin;
     for (const QObject *child : container->children()) {
         const auto *w = qobject_cast<const QWidget *>(child);
-        if (!w || w == label || w->isWindow())
+        if (!w || w == control || w->isWindow())
             continue;
         const QRect r = w->geometry();
         const int shared = qMin(r.bottom(), band.bottom()) - qMax(r.top(), band.top()) + 1;
         if (r.left() > box.left() && shared > band.height() / 4)
             reach = qMin(reach, r.left() - margin);
     }
-    return qMax(0, box.right() + 1 - reach);
+    return reach - box.left();
+}
+
+// The line of a caption one line high within `control`, as its vertical
+// alignment `v` places it.
+QRect captionLine(const QWidget *control, Qt::Alignment v, int lineHeight)
+{
+    const int top = v & Qt::AlignTop ? 0
+        : v & Qt::AlignBottom        ? control->height() - lineHeight
+                                     : (control->height() - lineHeight) / 2;
+    return QRect(0, top, control->width(), lineHeight);
+}
+
+bool isRadio(const QAbstractButton *button)
+{
+    return qobject_cast<const QRadioButton *>(button);
+}
+
+// The gap that the style puts between a check box's or option button's
+// indicator and its caption.
+int indicatorGap(const QAbstractButton *button)
+{
+    return button->style()->pixelMetric(isRadio(button) ? QStyle::PM_RadioButtonLabelSpacing
+                                                        : QStyle::PM_CheckBoxLabelSpacing,
+                                        nullptr, button);
+}
+
+// Where the style draws the caption of a check box or option button.
+QRect toggleContents(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    option.text = button->text();
+    return button->style()->subElementRect(
+        isRadio(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
 }
 
 } // namespace
@@ -187,22 +232,17 @@ void fitLabelCaption(QLabel *label)
     const bool designWrap = takeDesignWrap(label);
     const QString text = label->text();
     const bool shown = !text.isEmpty() && label->pixmap().isNull();
-    const int lineHeight = QFontMetrics(design).height();
     const bool oneLine = label->height() < 2 * QFontMetrics(design).lineSpacing();
     // Where the caption's lines lie: a one-line caption on its line only,
     // beside which a neighbour that starts lower may reach into the label.
-    QRect lines = label->rect();
-    if (oneLine) {
-        const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
-        const int top = v & Qt::AlignTop ? 0
-            : v & Qt::AlignBottom        ? label->height() - lineHeight
-                                         : (label->height() - lineHeight) / 2;
-        lines = QRect(0, top, label->width(), lineHeight);
-    }
+    const QRect lines = oneLine ? captionLine(label, label->alignment() & Qt::AlignVertical_Mask,
+                                              QFontMetrics(design).height())
+                                : label->rect();
     // The label's margins keep its caption off the part of the label that
     // it must leave free: on the right for a caption that starts at the
     // left, on both sides for a centred one, so that it stays centred.
-    const int overlap = shown ? rightOverlap(label, lines, labelMargin(label, design)) : 0;
+    const int overlap =
+        shown ? qMax(0, label->width() - captionReach(label, lines, labelMargin(label, design))) : 0;
     const bool centred = label->alignment() & Qt::AlignHCenter;
     label->setContentsMargins(centred ? overlap : 0, 0, overlap, 0);
     if (!shown) {
@@ -229,7 +269,6 @@ void fitLabelCaption(QLabel *label)
 
 int toggleCaptionRoom(const QAbstractButton *button)
 {
-    const bool radio = qobject_cast<const QRadioButton *>(button);
     QStyleOptionButton option;
     option.initFrom(button);
     option.rect = button->rect();
@@ -237,32 +276,70 @@ int toggleCaptionRoom(const QAbstractButton *button)
     // spacing, a margin around the caption for the focus frame.
     option.text = QStringLiteral("x");
     return button->width()
-        - button->style()->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option,
-                                            QSize(0, 0), button).width();
+        - button->style()->sizeFromContents(isRadio(button) ? QStyle::CT_RadioButton : QStyle::CT_CheckBox,
+                                            &option, QSize(0, 0), button).width();
 }
 
 void fitToggleCaption(QAbstractButton *button)
 {
-    const bool radio = qobject_cast<QRadioButton *>(button);
-    if (!button || (!radio && !qobject_cast<QCheckBox *>(button)))
+    if (!button || (!isRadio(button) && !qobject_cast<QCheckBox *>(button)))
         return;
     const QFont design = takeDesignFont(button);
     const QString text = button->text();
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = button->rect();
-    option.text = text;
-    const QRect contents = button->style()->subElementRect(
-        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    button->setProperty(kIndicatorGap, QVariant());
     // A taller control wraps its caption (wrapcaptions); its fit is the page's.
-    if (text.isEmpty() || contents.height() >= 2 * QFontMetrics(design).lineSpacing()) {
+    if (text.isEmpty() || toggleContents(button).height() >= 2 * QFontMetrics(design).lineSpacing()) {
         setFittedFont(button, design);
         return;
     }
-    const int room = toggleCaptionRoom(button);
-    setFittedFont(button, fittingFont(design, [&](const QFont &font) {
+    // The caption ends within the control and before the next control on
+    // its line, whose left part the designed box may cover.
+    const int reach =
+        captionReach(button, captionLine(button, Qt::AlignVCenter, QFontMetrics(design).height()),
+                     captionMargin(design));
+    const auto fits = [&](const QFont &font) {
+        const int room = qMin(toggleCaptionRoom(button), reach - toggleContents(button).left());
         return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() <= room;
-    }));
+    };
+    QFont font = fittingFont(design, fits);
+    if (!fits(font)) {
+        // No cut fits: the box was designed for a narrower indicator and gap
+        // than the style's, as a short caption's often is. The caption comes
+        // nearer its indicator, down to half the style's gap so that it still
+        // reads apart from it: in the design font where it then fits, else
+        // in the largest cut that fits at the nearest.
+        if (!qobject_cast<const ToggleStyle *>(button->style()))
+            button->setStyle(toggleStyle());
+        const int styleGap = indicatorGap(button);
+        const int nearest = styleGap / 2;
+        int gap = styleGap;
+        while (!fits(font) && gap > nearest) {
+            button->setProperty(kIndicatorGap, --gap);
+            font = gap > nearest ? design : fittingFont(design, fits);
+        }
+        if (!fits(font))
+            button->setProperty(kIndicatorGap, QVariant());
+    }
+    setFittedFont(button, font);
+}
+
+ToggleStyle::ToggleStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+int ToggleStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if ((metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing) && widget) {
+        const QVariant gap = widget->property(kIndicatorGap);
+        if (gap.isValid())
+            return gap.toInt();
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QStyle *toggleStyle()
+{
+    // One for the program's life: widgets do not own their style.
+    static QStyle *style = new ToggleStyle;
+    return style;
 }
 
 void fitButtonCaptions(QWidget *window)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QProxyStyle>
 #include <QString>
 
 class QAbstractButton;
@@ -34,8 +35,25 @@ void fitButtonCaptions(QWidget *window);
 void fitLabelCaption(QLabel *label);
 
 // The same for a check box or option button one line high: its caption on
-// one line beside the indicator. A taller one is left as it is.
+// one line beside the indicator, within the control and the margin short of
+// the next control on its line and of its container's edge. A caption that
+// fits in no cut, as a short one in a box narrower than the style's
+// indicator and gap need, comes nearer its indicator (down to half the
+// style's gap) through ToggleStyle. A taller control is left as it is.
 void fitToggleCaption(QAbstractButton *button);
+
+// The application's style, but for the gap between a check box's or option
+// button's indicator and its caption that fitToggleCaption narrowed.
+class ToggleStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    ToggleStyle();
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
+};
+
+// The one ToggleStyle that fitToggleCaption gives the controls it needs.
+QStyle *toggleStyle();
 
 // The width that the style gives the caption of a check box or option
 // button, beside its indicator.

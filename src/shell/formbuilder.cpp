@@ -249,7 +249,7 @@ QWidget *create(const ControlRow &row, QWidget *parent)
 
 void buildControls(QWidget *window, std::span<const ControlRow> rows)
 {
-    QList<QLabel *> labels;
+    QList<QWidget *> besides;
     for (const ControlRow &row : rows) {
         QWidget *parent = containerOf(window, row.parent);
         if (!parent) {
@@ -291,17 +291,19 @@ void buildControls(QWidget *window, std::span<const ControlRow> rows)
             if (auto *form = qobject_cast<Form *>(window))
                 form->setDefaultButton(qobject_cast<QAbstractButton *>(w));
         }
-        if (row.kind == Ctl::Label)
-            labels.append(qobject_cast<QLabel *>(w));
+        if (row.kind == Ctl::Label || row.kind == Ctl::Check || row.kind == Ctl::Option)
+            besides.append(w);
         if (row.kind == Ctl::Button)
             fitButtonCaption(qobject_cast<QPushButton *>(w));
-        if (row.kind == Ctl::Check || row.kind == Ctl::Option)
+    }
+    // A label's, check box's or option button's caption keeps clear of the
+    // controls beside it, which may come after it in the table.
+    for (QWidget *w : std::as_const(besides)) {
+        if (auto *label = qobject_cast<QLabel *>(w))
+            fitLabelCaption(label);
+        else
             fitToggleCaption(qobject_cast<QAbstractButton *>(w));
     }
-    // A label's caption keeps clear of the controls beside it, which may
-    // come after it in the table.
-    for (QLabel *label : std::as_const(labels))
-        fitLabelCaption(label);
 }
 
 QWidget *findControl(const QWidget *window, const QString &name)

@@ -761,39 +761,68 @@ shoot_title_bar() {
 title_ink() { convert "$1" -colorspace gray -threshold 94% -format '%[fx:round(mean*w*h)]' info:; }
 
 # Captions keep clear of their control's edges and of their neighbours, as
-# the pixels show: page word, language, tab, the part of the window shot
-# (x,y,w,h twips), the least clear columns between the text and the line on
-# its left and on its right, the least gap within it ("-": not checked).
+# the pixels show: page word (ArmAuto: the automatic-reinforcement dialog),
+# language, tab, the part of the window shot (x,y,w,h twips), the least
+# clear columns between the text and the line on its left and on its right,
+# the least gap within it ("-": not checked).
 caption_checks='
 VTreil ITA 0 1185,2685,1005,315 3 3 - "Informazioni" (A propos) keeps the margin of its button
 VTreil ITA 1 1065,45,1200,210   3 3 - the tab "Sovrapposizione" keeps clear of the focus frame
 VTreil DEU 0 210,1005,1650,165  - 3 5 "Ursprung" and "Senkrecht" stand apart, clear of their frame
+ArmAuto FRA 0 465,3120,195,90   - 3 - the option "I" of "Nappe" keeps clear of the indicator of "II"
 '
+# The automatic-reinforcement dialog: its client width and Sortir (twips).
+# Its "Nappe" row is shot in a band across the middle of the indicators,
+# from past the indicator of "I": the outline of the indicator of "II" is
+# the line on the right.
+ARMAUTO_W=8295
+ARMAUTO_SORTIR="4446 3861 832 364"
+
+# Opens the window of row word $1 in language $2 for the captions case: its
+# id in $page, its client width in $cw.
+open_caption_window() {
+    if [ "$1" = ArmAuto ]; then
+        cw=$ARMAUTO_W
+        start_program "$program"
+        local menu
+        menu=$(wait_menu "$2") || die "the menu did not open"
+        # "Armature automatique": the second button past Quitter.
+        press_keys "$menu" Tab Tab Return
+        page=$(wait_window "    'Sauve dans le fichier Lisp") || die "no automatic-reinforcement dialog"
+    else
+        page_row "$1"
+        cw=$p_w
+        start_program "$program" "$1"
+        page=$(wait_page "$2") || exit $?
+    fi
+}
 
 case_captions() {
     start_case
-    local word lang tab rect least_left least_right least_gap what page x y w h left right gap
+    local word lang tab rect least_left least_right least_gap what page cw x y w h left right gap
     local -a failed=()
     while read -r word lang tab rect least_left least_right least_gap what; do
         [ -n "$word" ] || continue
         echo "$lang: $what"
-        page_row "$word"
         printf '[Var_gene]\r\nx_lang=%s\r\n' "$lang" >"$userdir/var.ini"
-        start_program "$program" "$word"
-        page=$(wait_page "$lang") || exit $?
+        open_caption_window "$word" "$lang"
         focus_window "$page"
         # A click on its header makes the tab current; an arrow there and
         # back shows the focus frame, as after any key.
         [ "$tab" -gt 0 ] && click_top_tab "$page" "$tab" "$p_tabs" && xdotool key --delay 60 Left Right
         xdotool mousemove 0 0   # nothing under the pointer
         IFS=, read -r x y w h <<<"$rect"
-        shoot_control "$page" "$x" "$y" "$w" "$h" "$p_w" "$work/caption.png" || die "$what: not drawn"
+        shoot_control "$page" "$x" "$y" "$w" "$h" "$cw" "$work/caption.png" || die "$what: not drawn"
         read -r left right gap < <(text_spacing "$(column_profile "$work/caption.png")")
         echo "  clear columns: $left on the left, $right on the right, $gap within"
         [ "$least_left" = - ] || [ "$left" -ge "$least_left" ] || failed+=("$what: $left clear columns on the left")
         [ "$least_right" = - ] || [ "$right" -ge "$least_right" ] || failed+=("$what: $right clear columns on the right")
         [ "$least_gap" = - ] || [ "$gap" -ge "$least_gap" ] || failed+=("$what: a gap of $gap columns")
-        click_page_button "$page" "$p_cancel"
+        if [ "$word" = ArmAuto ]; then
+            click_twips "$page" $ARMAUTO_SORTIR "$cw"
+        else
+            click_page_button "$page" "$p_cancel"
+        fi
         expect_clean_end
     done <<<"$caption_checks"
     rm -f "$userdir/var.ini"

@@ -14,9 +14,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 class CaptionFitTest : public QObject {
     Q_OBJECT
+
+    // A frame holding the control "Captioned" and, after it in the table,
+    // the control "Beside" (places in twips).
+    static void buildBeside(QWidget *window, Ctl kind, const QString &caption, const QRect &box, Ctl besideKind,
+                            const QRect &beside)
+    {
+        const QByteArray text = caption.toUtf8();
+        const ControlRow rows[] = {
+            {Ctl::Frame, "Frame1", nullptr, "", 0, 0, 4000, 4000},
+            {kind, "Captioned", "Frame1", text.constData(), box.x(), box.y(), box.width(), box.height()},
+            {besideKind, "Beside", "Frame1", "", beside.x(), beside.y(), beside.width(), beside.height()},
+        };
+        buildControls(window, rows);
+    }
 
 private slots:
     void initTestCase() { setupApplicationLook(); }
@@ -228,6 +243,60 @@ private slots:
         }
     }
 
+    // A check box or option button whose designed box reaches into the next
+    // control on its line: its caption ends clear of that control, in a
+    // smaller or narrower cut, or nearer its indicator where no cut fits
+    // (the automatic-reinforcement dialog's "Nappe" row, whose "I" the
+    // style's indicator and gap leave no room for); the design font stays
+    // where the caption already ends clear of it.
+    void aToggleCaptionKeepsClearOfTheNextControl_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("control");
+        QTest::addColumn<int>("neighbourKind");
+        QTest::addColumn<QRect>("neighbour");
+        QTest::addColumn<bool>("designKept");
+        const int option = int(Ctl::Option), check = int(Ctl::Check), box = int(Ctl::TextBox);
+        QTest::newRow("option I before option II") << option << "I" << QRect(117, 2925, 364, 247) << option
+                                                   << QRect(468, 2925, 450, 247) << true;
+        QTest::newRow("option II before option III") << option << "II" << QRect(468, 2925, 450, 247) << option
+                                                     << QRect(936, 2925, 481, 247) << true;
+        QTest::newRow("check box before a box") << check << "Miroir vertical" << QRect(120, 240, 1800, 247)
+                                                << box << QRect(1320, 240, 715, 247) << false;
+    }
+    void aToggleCaptionKeepsClearOfTheNextControl()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QRect, control);
+        QFETCH(int, neighbourKind);
+        QFETCH(QRect, neighbour);
+        QFETCH(bool, designKept);
+        QWidget window;
+        buildBeside(&window, Ctl(kind), caption, control, Ctl(neighbourKind), neighbour);
+        auto *toggle = qobject_cast<QAbstractButton *>(findControl(&window, QStringLiteral("Captioned")));
+        const QWidget *next = findControl(&window, QStringLiteral("Beside"));
+        constexpr int kClear = 3;
+        // As built, then captioned again from the catalogue.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1)
+                setCaption(toggle, caption);
+            QCOMPARE(toggle->font() == window.font(), designKept);
+            QStyleOptionButton option;
+            option.initFrom(toggle);
+            option.rect = toggle->rect();
+            option.text = caption;
+            const QStyle::SubElement contents =
+                kind == int(Ctl::Option) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+            const int start = toggle->x() + toggle->style()->subElementRect(contents, &option, toggle).left();
+            const int end = start + QFontMetrics(toggle->font()).horizontalAdvance(caption);
+            QVERIFY2(end + kClear <= next->x(),
+                     qPrintable(QStringLiteral("ends at %1, next control at %2").arg(end).arg(next->x())));
+            QVERIFY(end <= toggle->x() + toggle->width());
+        }
+    }
+
     // A control that only grazes the caption's line leaves the label its
     // room: a picture above it (the precast page's orientation), an option
     // button starting below it (the rebar page's "pose des champs en biais").
@@ -249,15 +318,8 @@ private slots:
         QFETCH(QRect, neighbour);
         QFETCH(QString, caption);
         QWidget window;
-        const QByteArray text = caption.toUtf8();
-        const ControlRow rows[] = {
-            {Ctl::Frame, "Frame1", nullptr, "", 0, 0, 4000, 2000},
-            {Ctl::Label, "Label1", "Frame1", text.constData(), label.x(), label.y(), label.width(), label.height()},
-            {Ctl(kind), "Control1", "Frame1", "", neighbour.x(), neighbour.y(), neighbour.width(),
-             neighbour.height()},
-        };
-        buildControls(&window, rows);
-        const auto *l = qobject_cast<QLabel *>(findControl(&window, QStringLiteral("Label1")));
+        buildBeside(&window, Ctl::Label, caption, label, Ctl(kind), neighbour);
+        const auto *l = qobject_cast<QLabel *>(findControl(&window, QStringLiteral("Captioned")));
         QCOMPARE(l->font(), window.font());
         QCOMPARE(l->contentsMargins(), QMargins());
     }

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOption>
 
@@ -12,8 +11,9 @@ namespace {
 
 // Draws the caption of a check box or option button with word wrap, centred
 // beside the indicator, within the room the style gives it; everything else
-// is the application style's.
-class WrappingStyle : public QProxyStyle {
+// is the application style's, with the gap beside the indicator that the
+// caption's fit gave the control.
+class WrappingStyle : public ToggleStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
@@ -31,7 +31,7 @@ public:
                 return;
             }
         }
-        QProxyStyle::drawControl(element, option, painter, widget);
+        ToggleStyle::drawControl(element, option, painter, widget);
     }
 };
 

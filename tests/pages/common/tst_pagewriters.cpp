@@ -74,7 +74,7 @@ QByteArray goldenFile(const PageDefinition &page, Golden which)
 
 const PageDefinition *pageOf(const QByteArray &word)
 {
-    for (const PageDefinition *page : programPages()) {
+    for (const PageDefinition *page : app::pages()) {
         if (word == page->word)
             return page;
     }
@@ -132,7 +132,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<bool>("comma");
-        for (const PageDefinition *page : programPages()) {
+        for (const PageDefinition *page : app::pages()) {
             QTest::addRow("%s point", page->word) << QByteArray(page->word) << false;
             QTest::addRow("%s comma, no user", page->word) << QByteArray(page->word) << true;
         }
@@ -154,7 +154,7 @@ private slots:
     void storedValuesAreWrittenBackAndTheRestOfVarIniStays_data()
     {
         QTest::addColumn<QByteArray>("word");
-        for (const PageDefinition *page : programPages())
+        for (const PageDefinition *page : app::pages())
             QTest::newRow(page->word) << QByteArray(page->word);
     }
     void storedValuesAreWrittenBackAndTheRestOfVarIniStays()

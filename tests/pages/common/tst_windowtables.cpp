@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(QByteArray, window);
         const PageDefinition *page = nullptr;
-        for (const PageDefinition *p : programPages()) {
+        for (const PageDefinition *p : app::pages()) {
             if (window == p->windowClass)
                 page = p;
         }

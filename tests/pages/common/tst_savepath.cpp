@@ -28,11 +28,7 @@ using testsupport::readFile;
 using testsupport::windowsPath;
 using testsupport::writeFile;
 
-constexpr testsupport::Page kTreil{"CTreillisForm", "VAR_TREI.LSP", "Var_treil"};
-
-struct Installation : testsupport::PageInstallation<CTreillisForm> {
-    Installation() : PageInstallation(kTreil) {}
-};
+using Installation = testsupport::PageInstallation<CTreillisForm, testsupport::kTreil>;
 
 const QByteArray kOldLisp("(setq rec_min_trans 10) ;ancien\r\n");
 

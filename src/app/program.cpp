@@ -33,6 +33,11 @@ const WindowClass kOtherWindows[] = {
 
 } // namespace
 
+std::span<const PageDefinition *const> pages()
+{
+    return kPages;
+}
+
 const Program &program()
 {
     static const Program theProgram = [] {
@@ -41,14 +46,10 @@ const Program &program()
             p.windows.push_back({page->windowClass, page->create, page->word});
         p.windows.insert(p.windows.end(), std::begin(kOtherWindows), std::end(kOtherWindows));
         p.loadStartUpSettings = &LoadVarGene;
+        lisp::setProgramPages(kPages);
         return p;
     }();
     return theProgram;
 }
 
 } // namespace app
-
-std::span<const PageDefinition *const> programPages()
-{
-    return app::kPages;
-}

@@ -6,10 +6,18 @@
 
 #include "shell/startup.h"
 
+#include <span>
+
+struct PageDefinition;
+
 namespace app {
 
 // The program for start-up: every window class with its word, and the
-// general section's loader.
+// general section's loader. Built at the first call, which also hands the
+// writer the list of pages.
 const Program &program();
+
+// Every settings page of the program, in the order their words are compared.
+std::span<const PageDefinition *const> pages();
 
 } // namespace app

@@ -96,12 +96,6 @@ Form *show(const QString &className)
     return form;
 }
 
-void unload(const QString &className)
-{
-    if (Form *form = loaded(className))
-        form->Unload();
-}
-
 void EndProgram()
 {
     Registry &r = registry();

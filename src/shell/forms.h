@@ -90,9 +90,6 @@ Form *show(const QString &className);
 Form *loaded(const QString &className);
 template <class T> T *loaded(const QString &className) { return qobject_cast<T *>(loaded(className)); }
 
-// Unloads the window if it is loaded.
-void unload(const QString &className);
-
 // Ends the program at once: every window goes without further events, no
 // field rule runs. Tests replace what happens after the windows are gone.
 void EndProgram();

@@ -145,8 +145,7 @@ ShapeControl::ShapeControl(Kind kind, QWidget *parent) : QWidget(parent), m_kind
 void ShapeControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QPen pen(m_colour, m_width);
-    p.setPen(pen);
+    p.setPen(QPen(Qt::black, 1));
     // A horizontal or vertical line is a widget one pixel high or wide: its
     // ends are the corners of the whole rectangle, not of a shrunk one.
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

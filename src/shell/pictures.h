@@ -76,14 +76,10 @@ class ShapeControl : public QWidget {
 public:
     enum Kind { LineTopLeft, LineBottomLeft, Rectangle };
     explicit ShapeControl(Kind kind, QWidget *parent = nullptr);
-    void setPenWidth(int px) { m_width = px; update(); }
-    void setColour(const QColor &c) { m_colour = c; update(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Kind m_kind;
-    int m_width = 1;
-    QColor m_colour = Qt::black;
 };

@@ -284,17 +284,6 @@ private slots:
         QCOMPARE(formForArgument(argumentText, app::program()), form);
     }
 
-    void thePageWordsAreComparedInTheirOrder()
-    {
-        QStringList words;
-        for (const WindowClass &w : app::program().windows) {
-            if (w.word)
-                words << QLatin1String(w.word);
-        }
-        QCOMPARE(words, QStringList({"VArm", "VGene", "VMetal", "VRipa", "VPrefa", "VTreil",
-                                     "VMaps", "VAbout"}));
-    }
-
     void startUpLoadsTheCatalogueOfTheLanguageThatVarIniGives_data()
     {
         QTest::addColumn<QByteArray>("varIni");

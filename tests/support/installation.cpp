@@ -54,6 +54,7 @@ Installation::Installation(const Page &page, const InstallationOptions &options)
     : m_page(page)
     , m_user(options.user == QLatin1String("Default") ? QString() : options.user)
     , m_letter(options.catalogues.value(0).second)
+    , m_startUp(options.startUp)
 {
     const QString r = root();
     QDir().mkpath(r + QStringLiteral("/Windows"));
@@ -73,7 +74,7 @@ Installation::Installation(const Page &page, const InstallationOptions &options)
     registerForms(app::program());
     ReadPathSettings();
     x_lang = QStringLiteral("FRA");
-    LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
+    LoadLegends(catalogueFolder());
     forms::setEndHandler([this] { ended = true; });
 }
 
@@ -113,7 +114,11 @@ QStringList Installation::userFiles() const
 
 Form *Installation::open()
 {
-    beforeOpen();
+    if (m_startUp) {
+        ReadPathSettings();
+        app::program().loadStartUpSettings();
+        LoadLegends(catalogueFolder());
+    }
     Form *window = forms::show(QString::fromLatin1(m_page.window));
     if (!window)
         return nullptr;

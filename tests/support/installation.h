@@ -29,7 +29,18 @@ struct Page {
     const char *window;    // the class name forms::show takes
     const char *lispFile;  // the AutoLISP file OK writes into the user's folder
     const char *section;   // the var.ini section as the tests spell it
+    const char *folder = nullptr;  // its folder of golden files (dataFile)
 };
+
+// The settings pages as their tests spell them.
+inline constexpr Page kGeneral{"CGeneralForm", "VAR_GENE.LSP", "Var_gene", "general"};
+inline constexpr Page kRebar{"CArmatureForm", "VAR_ARM.LSP", "Var_arm", "rebar"};
+inline constexpr Page kMetal{"CMetalForm", "VAR_MET.LSP", "Var_metal", "metal"};
+inline constexpr Page kRipa{"CRipaForm", "VAR_RIPA.LSP", "Var_ripa", "ripa"};
+inline constexpr Page kPrefa{"CPrefaForm", "Var_prefa.lsp", "Var_prefa", "prefa"};
+inline constexpr Page kTreil{"CTreillisForm", "VAR_TREI.LSP", "Var_treil", "treil"};
+inline constexpr Page kMaps{"CMapsForm", "VAR_MAPS.LSP", "Var_maps", "maps"};
+inline constexpr const Page *kPages[] = {&kGeneral, &kRebar, &kMetal, &kRipa, &kPrefa, &kTreil, &kMaps};
 
 struct InstallationOptions {
     // quorva.ini's current user; "Default" keeps var.ini beside the user
@@ -40,6 +51,10 @@ struct InstallationOptions {
     // The catalogues written, each with the letter its entries begin with;
     // the first is the French one the window starts with.
     QList<QPair<QString, QChar>> catalogues{{QStringLiteral("FRA"), QLatin1Char('E')}};
+    // true: each open runs start-up as Main does first, on the files as they
+    // are then: the path settings, the general section (which names the
+    // language) and its catalogue.
+    bool startUp = false;
 };
 
 class Installation {
@@ -48,7 +63,7 @@ public:
     // shows: the paths, x_lang "FRA" and its catalogue; the program's end
     // only sets `ended`.
     explicit Installation(const Page &page, const InstallationOptions &options = {});
-    virtual ~Installation();
+    ~Installation();
     Installation(const Installation &) = delete;
     Installation &operator=(const Installation &) = delete;
 
@@ -77,26 +92,24 @@ public:
     // Unloads every window and opens the page again, as a new start would.
     Form *reopen();
 
-protected:
-    // What runs before the window shows: nothing more here.
-    virtual void beforeOpen() {}
-
 private:
     QTemporaryDir m_dir;
     Page m_page;
     QString m_user;
     QChar m_letter;
+    bool m_startUp;
 };
 
-// The installation of a page whose window class is W.
-template <class W> class PageInstallation : public Installation {
+// The installation of page P, whose window class is W, with the golden
+// files of its folder: PageInstallation<CMapsForm, kMaps>.
+template <class W, const Page &P> class PageInstallation : public Installation {
 public:
-    explicit PageInstallation(const Page &page, const InstallationOptions &options = {})
-        : Installation(page, options)
-    {
-    }
+    explicit PageInstallation(const InstallationOptions &options = {}) : Installation(P, options) {}
     W *open() { return qobject_cast<W *>(Installation::open()); }
     W *reopen() { return qobject_cast<W *>(Installation::reopen()); }
+
+    // A golden file of the page's folder: dataFile("stored.lsp").
+    static QByteArray dataFile(const char *name) { return testsupport::dataFile(P.folder, name); }
 };
 
 // Compares a written file with its golden copy: line by line first, so that

@@ -2,10 +2,14 @@
 
 #include "platform/ansi.h"
 #include "platform/tabdialog.h"
+#include "platform/textbox.h"
+#include "shell/formbuilder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -73,15 +77,45 @@ QStringList items(const QComboBox *box)
     return out;
 }
 
-bool enter(QWidget *window, QWidget *w)
+QString controlState(const QWidget *w)
 {
     if (!w)
-        return false;
+        return QStringLiteral("<missing>");
+    if (auto *o = qobject_cast<const QRadioButton *>(w))
+        return o->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (auto *c = qobject_cast<const QCheckBox *>(w)) {
+        switch (c->checkState()) {
+        case Qt::Checked: return QStringLiteral("ticked");
+        case Qt::Unchecked: return QStringLiteral("unticked");
+        default: return QStringLiteral("greyed");
+        }
+    }
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return QStringLiteral("%1:%2").arg(c->currentIndex()).arg(c->currentText());
+    return caption(w);
+}
+
+QString boxText(QWidget *window, const char *name)
+{
+    auto *box = control<TextBox>(window, name);
+    return box ? box->text() : QStringLiteral("<missing>");
+}
+
+void showTabOf(QWidget *window, QWidget *w)
+{
     if (auto *tabs = control<TabDialog>(window, "SSTab1")) {
         const int tab = tabs->tabOf(w);
         if (tab >= 0 && tab != tabs->Tab())
             tabs->setTab(tab);
     }
+    QCoreApplication::processEvents();
+}
+
+bool enter(QWidget *window, QWidget *w)
+{
+    if (!w)
+        return false;
+    showTabOf(window, w);
     w->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     return QApplication::focusWidget() == w;
@@ -102,6 +136,21 @@ void clickTab(TabDialog *tabs, int index)
     QVERIFY(header);
     QTest::mouseClick(header, Qt::LeftButton, {}, tabs->tabRect(index).center() - header->pos());
     QCOMPARE(tabs->Tab(), index);
+}
+
+void clickTab(QWidget *window, int index)
+{
+    clickTab(control<TabDialog>(window, "SSTab1"), index);
+}
+
+void clickPair(QWidget *window, const QString &pair)
+{
+    QWidget *on = window->findChild<QWidget *>(pair + QStringLiteral("(0)"));
+    QWidget *off = window->findChild<QWidget *>(pair + QStringLiteral("(1)"));
+    QVERIFY2(on && off, qPrintable(pair));
+    QWidget *target = !off->isHidden() ? off : on;
+    showTabOf(window, target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
 }
 
 MessageBoxRecorder::MessageBoxRecorder()

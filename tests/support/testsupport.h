@@ -52,6 +52,18 @@ template <class T = QWidget> T *control(QWidget *window, const char *name);
 // The entries of a list or combo box.
 QStringList items(const QComboBox *box);
 
+// A control's state as one text: an option or check box its state ("on",
+// "ticked", "greyed"...), a combo box its selected entry and edit text
+// ("2:HA"), anything else its caption; "<missing>" for none.
+QString controlState(const QWidget *w);
+
+// The text of the text box `name` of `window`; "<missing>" for none.
+QString boxText(QWidget *window, const char *name);
+
+// Makes the tab of `w` current in the window's tabbed dialog (SSTab1), as a
+// click on its title would.
+void showTabOf(QWidget *window, QWidget *w);
+
 // Makes the tab of `w` current and gives `w` the focus, as a click on the
 // tab and then on the control would; true when `w` has the focus.
 bool enter(QWidget *window, QWidget *w);
@@ -59,8 +71,14 @@ bool enter(QWidget *window, QWidget *w);
 // Clicks the button `button` of `window` and lets the events it posts run.
 void click(QWidget *window, const char *button);
 
-// Chooses tab `index` by clicking its title, as the user does.
+// Chooses tab `index` by clicking its title, as the user does: of `tabs`,
+// or of the window's tabbed dialog (SSTab1).
 void clickTab(TabDialog *tabs, int index);
+void clickTab(QWidget *window, int index);
+
+// Clicks the picture of a picker's pair that the user sees, its tab made
+// current first: "<pair>(0)" when the pair is chosen, else "<pair>(1)".
+void clickPair(QWidget *window, const QString &pair);
 
 // Records every message box and answers it with the queued answers (then
 // with No for Yes/No boxes and Ok for information boxes). Restores the real

@@ -19,10 +19,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "platform/textbox.h"
-
 namespace lisp {
 namespace {
+
+std::span<const PageDefinition *const> programPages;
 
 QWidget *control(QWidget *window, const char *name)
 {
@@ -199,6 +199,11 @@ Output render(QWidget *window, const PageFile &page)
     return out;
 }
 
+void setProgramPages(std::span<const PageDefinition *const> pages)
+{
+    programPages = pages;
+}
+
 bool save(QWidget *window, const PageFile &page)
 {
     if (!fieldrules::runFocusedRule(window))
@@ -245,7 +250,7 @@ bool save(QWidget *window, const PageFile &page)
     // The leftovers of every file that an OK replaces here, whichever page
     // it was: var.ini and each page's AutoLISP file; no other file.
     QStringList saved{QStringLiteral("var.ini"), QString::fromUtf8(page.fileName)};
-    for (const PageDefinition *other : programPages())
+    for (const PageDefinition *other : programPages)
         saved << QString::fromUtf8(other->file.fileName);
     lock.removeLeftovers(saved);
     profile::Document ini;

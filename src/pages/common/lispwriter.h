@@ -10,6 +10,7 @@
 #include <span>
 
 class QWidget;
+struct PageDefinition;
 
 namespace lisp {
 
@@ -69,6 +70,11 @@ struct Output {
     QList<QPair<QString, QString>> writes;
 };
 Output render(QWidget *window, const PageFile &page);
+
+// Every settings page of the program, as the program hands them over once
+// at start, before any page shows: an OK also removes what a killed save
+// left of the other pages' AutoLISP files in its folder.
+void setProgramPages(std::span<const PageDefinition *const> pages);
 
 // The OK of a page: runs the focused box's rule, checks every box behind a
 // bare line (a box that fails gets the validation message, its tab and the

@@ -36,8 +36,3 @@ struct PageDefinition {
 
 // Reads the page's section from UserFolder\var.ini into its values.
 const settings::Values &loadPageSection(const PageDefinition &page);
-
-// Every settings page of the program, in the order their words are compared.
-// The program's list of windows defines it (app/program.cpp): the engine
-// reads it, and no page names another.
-std::span<const PageDefinition *const> programPages();

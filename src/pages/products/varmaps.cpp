@@ -39,7 +39,7 @@ constexpr auto Quoted = Line::Quoted;
 // attachment keys carry the Maps prefix in var.ini only: the add-on reads
 // the same variables as from the rebar page's file. A picker's row tests the
 // selected picture (index 0) of its pair.
-const LineRow mapsLines[] = {
+const LineRow kLines[] = {
     {"ep_poly_maps", Bare, When::Always, "Text1", nullptr, "Epaisseur de la ligne de définition des éléments"},
     {"maps_color_barre", Bare, When::Always, "Text2", nullptr, "Couleur de la barre d'armature"},
     {"maps_tl_sup", Quoted, When::Always, "Text3", nullptr, "Type de ligne nappe sup"},
@@ -68,12 +68,12 @@ const LineRow mapsLines[] = {
     {"x_typ_ac", Lit, When::Visible, "Image8(0)", "2", "Style d'accrochage - rond vide", " ", "xm_typ_ac"},
     {"x_typ_ac", Lit, When::Visible, "Image9(0)", "3", "Style d'accrochage - rond plein", " ", "xm_typ_ac"},
 };
-static_assert(std::size(mapsLines) == 21);
+static_assert(std::size(kLines) == 21);
 
 using fieldrules::Rule;
 
 // An emptied linetype box takes back "Cache", not the loader's "CACHE".
-const fieldrules::RuleBinding mapsRules[] = {
+const fieldrules::RuleBinding kRules[] = {
     {"Text1", Rule::PointReal, 1.5},
     {"Text2", Rule::Colour, "3"},
     {"Text3", Rule::TextDefault, "Cache"},
@@ -101,8 +101,8 @@ constinit const PageDefinition mapsPage = {
     .windowClass = "CMapsForm",
     .create = &forms::create<CMapsForm>,
     .readSection = "Var_maps",
-    .file = {"Var_Maps", "VAR_MAPS.LSP", kMaps, mapsLines},
-    .rules = mapsRules,
+    .file = {"Var_Maps", "VAR_MAPS.LSP", kMaps, kLines},
+    .rules = kRules,
     .fillOrder = kFillOrder,
     .load = SectionLoad::WindowLoadAfterPaths,
     .values = &VarMaps,

@@ -45,7 +45,7 @@ constexpr auto Quoted = Line::Quoted;
 // Var_prefa.lsp in file order. A setting of several rows writes the row whose
 // condition holds; a picker's row tests the selected picture (index 0) of its
 // pair.
-const LineRow prefaLines[] = {
+const LineRow kLines[] = {
     {"ch_prefa", Choice, When::Selected, "Option2", "EGCOTEC", "Utilise la marque EGCOTEC"},
     {"ch_prefa", Choice, When::Selected, "Option3", "EBEA", "Utilise la marque EBEA"},
     {"ch_prefa", Choice, When::Selected, "Option4", "COMAX", "Utilise la marque COMAX"},
@@ -76,7 +76,7 @@ const LineRow prefaLines[] = {
 
 // The colour boxes take any number: no cap at 255 on this page. An emptied
 // block colour gets 1, not the section's default 2.
-const fieldrules::RuleBinding prefaRules[] = {
+const fieldrules::RuleBinding kRules[] = {
     {"Text1", Rule::PointReal, "0"},
     {"Text2", Rule::PointReal, 1.2},
     {"Text3", Rule::PointReal, "6"},
@@ -104,8 +104,8 @@ constinit const PageDefinition prefaPage = {
     .windowClass = "CPrefaForm",
     .create = &forms::create<CPrefaForm>,
     .readSection = "Var_prefa",
-    .file = {"Var_Prefa", "Var_prefa.lsp", kPrefa, prefaLines},
-    .rules = prefaRules,
+    .file = {"Var_Prefa", "Var_prefa.lsp", kPrefa, kLines},
+    .rules = kRules,
     .fillOrder = kFillOrder,
     .load = SectionLoad::WindowLoadAfterPaths,
     .values = &VarPrefa,

@@ -41,7 +41,7 @@ constexpr auto Bare = Line::Bare;
 // VAR_RIPA.LSP in file order. A setting of several rows writes the row whose
 // condition holds; a picker's row tests the selected picture (index 0) of its
 // pair.
-const LineRow ripaLines[] = {
+const LineRow kLines[] = {
     {"bloc_ty_ri", Choice, When::Visible, "Image1(0)", "RIPAD", "Style de De-dudo - bloc dalle"},
     {"bloc_ty_ri", Choice, When::Visible, "Image2(0)", "RIPAA", "Style de De-dudo - bloc attente"},
     {"fact_ins_past_r", Bare, When::Always, "Text8", nullptr, "Facteur d'insertion du bloc de la pastille"},
@@ -65,11 +65,11 @@ const LineRow ripaLines[] = {
     {nullptr, Line::Comment, When::Always, nullptr, nullptr, "Liste des commantaires proposés"},
     {"lst_comm_r", Line::List, When::Always, "LstModif1", nullptr, nullptr},
 };
-static_assert(std::size(ripaLines) == 22);
+static_assert(std::size(kLines) == 22);
 
 // The colour boxes take any number: no cap at 255 on this page. Text9 is
 // disabled and never takes the focus, so its rule never runs.
-const fieldrules::RuleBinding ripaRules[] = {
+const fieldrules::RuleBinding kRules[] = {
     {"Text1", Rule::PointReal, "0"},
     {"Text2", Rule::PointReal, 1.2},
     {"Text3", Rule::PointReal, "6"},
@@ -94,8 +94,8 @@ constinit const PageDefinition ripaPage = {
     .windowClass = "CRipaForm",
     .create = &forms::create<CRipaForm>,
     .readSection = "Var_ripa",
-    .file = {"Var_Ripa", "VAR_RIPA.LSP", kRipa, ripaLines},
-    .rules = ripaRules,
+    .file = {"Var_Ripa", "VAR_RIPA.LSP", kRipa, kLines},
+    .rules = kRules,
     .fillOrder = kFillOrder,
     .load = SectionLoad::WindowLoadAfterPaths,
     .values = &VarRipa,

@@ -103,7 +103,7 @@ constexpr auto Path = Line::Path;
 // condition holds; a picker's row tests the selected picture (index 0) of its
 // pair. A check box counts as ticked only when ticked: a greyed box writes
 // its "not ticked" row here, unlike the general page.
-const LineRow armLines[] = {
+const LineRow kLines[] = {
     {"alpha_napbar", Lit, When::Selected, "Option5", "1", "0 arabe  1 romain"},
     {"alpha_napbar", Lit, When::Selected, "Option6", "0", "0 arabe  1 romain"},
     {"laye", Choice, When::Selected, "Option21", "Inf", "Nappe d'armature choisie pour le pose des barres"},
@@ -210,7 +210,7 @@ const LineRow armLines[] = {
     {nullptr, Line::Comment, When::Always, nullptr, nullptr, "Liste des ecartements proposés"},
     {"lst_eca_a", Line::List, When::Always, "LstModif2", nullptr, nullptr},
 };
-static_assert(std::size(armLines) == 95);
+static_assert(std::size(kLines) == 95);
 
 // A diameter box: a text that begins with a point becomes "6" whatever
 // follows it, then the number test and the sign step of a number box.
@@ -230,7 +230,7 @@ using fieldrules::Rule;
 // Text24 and Text25 are disabled and never take the focus, so they have no
 // rule. Text26 is a colour number like the other colour boxes and gets their
 // cap, so the add-on never receives a colour AutoCAD does not have.
-const fieldrules::RuleBinding armRules[] = {
+const fieldrules::RuleBinding kRules[] = {
     {"Text1", Rule::Real, "20"},
     {"Text2", Rule::SignedReal, "20"},
     {"Text3", Rule::SignedReal, 2.5},
@@ -296,8 +296,8 @@ constinit const PageDefinition rebarPage = {
     .windowClass = "CArmatureForm",
     .create = &forms::create<CArmatureForm>,
     .readSection = "Var_arm",
-    .file = {"Var_Arm", "VAR_ARM.LSP", kRebar, armLines},
-    .rules = armRules,
+    .file = {"Var_Arm", "VAR_ARM.LSP", kRebar, kLines},
+    .rules = kRules,
     .fillOrder = kFillOrder,
     .load = SectionLoad::WindowLoad,
     .values = &VarArm,

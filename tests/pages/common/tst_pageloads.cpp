@@ -2,10 +2,7 @@
 // length, and the product pages follow quorva.ini as it is when they load.
 #include "installation.h"
 
-#include "pages/general/vargene.h"
 #include "platform/textbox.h"
-#include "shell/catalogue.h"
-#include "shell/paths.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -13,29 +10,15 @@
 
 namespace {
 
+using testsupport::Installation;
+using testsupport::kGeneral;
+using testsupport::kMaps;
+using testsupport::kMetal;
+using testsupport::kPrefa;
+using testsupport::kRebar;
+using testsupport::kRipa;
+using testsupport::kTreil;
 using testsupport::Page;
-
-// Start-up as Main runs it before the page shows.
-class StartedInstallation : public testsupport::Installation {
-public:
-    using Installation::Installation;
-
-protected:
-    void beforeOpen() override
-    {
-        ReadPathSettings();
-        LoadVarGene();
-        LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
-    }
-};
-
-const Page kGeneral{"CGeneralForm", "VAR_GENE.LSP", "Var_gene"};
-const Page kRebar{"CArmatureForm", "VAR_ARM.LSP", "Var_arm"};
-const Page kMetal{"CMetalForm", "VAR_MET.LSP", "Var_metal"};
-const Page kRipa{"CRipaForm", "VAR_RIPA.LSP", "Var_ripa"};
-const Page kPrefa{"CPrefaForm", "Var_prefa.lsp", "Var_prefa"};
-const Page kTreil{"CTreillisForm", "VAR_TREI.LSP", "Var_treil"};
-const Page kMaps{"CMapsForm", "VAR_MAPS.LSP", "Var_maps"};
 
 QString longText(int length)
 {
@@ -89,7 +72,7 @@ private slots:
         QFETCH(const Page *, page);
         QFETCH(QString, key);
         QFETCH(QString, box);
-        StartedInstallation inst(*page);
+        Installation inst(*page, {.startUp = true});
         const QString value = longText(300);
         inst.writeSection({key + QLatin1Char('=') + value});
         Form *window = inst.open();
@@ -103,7 +86,7 @@ private slots:
     // opening: the second OK writes it whole again.
     void aLongTextTypedComesBackWholeAtTheNextOpening()
     {
-        StartedInstallation inst(kPrefa);
+        Installation inst(kPrefa, {.startUp = true});
         const QString value = longText(300);
         Form *window = inst.open();
         QVERIFY(window);
@@ -146,7 +129,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        StartedInstallation inst(*page);
+        Installation inst(*page, {.startUp = true});
         Form *window = inst.open();
         QVERIFY(window);
         window->findChild<TextBox *>(box)->setBoxText(typed);
@@ -181,7 +164,7 @@ private slots:
     void aProductPageReadsThePathSettingsAgainOnLoad()
     {
         QFETCH(const Page *, page);
-        StartedInstallation inst(*page);
+        Installation inst(*page, {.startUp = true});
         const QString before = inst.userFolder();
         const QString after = inst.root() + QStringLiteral("/vars/martin");
         QVERIFY(QDir().mkpath(after));

@@ -7,8 +7,6 @@
 
 #include "app/program.h"
 #include "pages/common/pagedefinition.h"
-#include "shell/catalogue.h"
-#include "shell/paths.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -25,8 +23,8 @@ enum class Golden {
     StoredExpectedIni,
 };
 
-// The golden files of each page in the tests' data folder: the one place
-// that says where they lie. What each stored var.ini holds:
+// The golden files of each page, in the data folder that its page of the
+// tests names (installation.h). What each stored var.ini holds:
 // - general: stored values of every kind, other sections and a foreign key;
 // - rebar: backslashed paths, a quote and a backslash in a quoted box, a list
 //   with empty entries, chosen options and pictures, a deslim that matches
@@ -49,32 +47,25 @@ enum class Golden {
 // and every one foreign keys and sections that stay where they were.
 QByteArray goldenFile(const PageDefinition &page, Golden which)
 {
-    static const struct {
-        const char *word;
-        const char *folder;
-    } kFolders[] = {
-        {"VGene", "general"}, {"VArm", "rebar"}, {"VMetal", "metal"}, {"VRipa", "ripa"},
-        {"VPrefa", "prefa"},  {"VTreil", "treil"}, {"VMaps", "maps"},
-    };
     // The same names in every page's folder (testsupport.h), in the order of Golden.
     static const char *const kNames[] = {"defaults.lsp", "defaults-point.var.ini", "defaults-comma.var.ini",
                                          "stored.var.ini", "stored.lsp", "stored-expected.var.ini"};
-    for (const auto &f : kFolders) {
-        if (qstrcmp(f.word, page.word) != 0)
+    for (const testsupport::Page *p : testsupport::kPages) {
+        if (qstrcmp(p->window, page.windowClass) != 0)
             continue;
         const char *name = kNames[int(which)];
         // A page that writes no real number has one var.ini for both formats.
         if ((which == Golden::DefaultsPointIni || which == Golden::DefaultsCommaIni)
-            && !QFileInfo::exists(QStringLiteral(QUORVA_TEST_DATA "/%1/%2").arg(f.folder, name)))
+            && !QFileInfo::exists(QStringLiteral(QUORVA_TEST_DATA "/%1/%2").arg(p->folder, name)))
             name = "defaults.var.ini";
-        return testsupport::dataFile(f.folder, name);
+        return testsupport::dataFile(p->folder, name);
     }
     return QByteArray();
 }
 
 const PageDefinition *pageOf(const QByteArray &word)
 {
-    for (const PageDefinition *page : programPages()) {
+    for (const PageDefinition *page : app::pages()) {
         if (word == page->word)
             return page;
     }
@@ -87,6 +78,7 @@ testsupport::InstallationOptions options(const QString &user)
     o.user = user;
     o.catalogues = {{QStringLiteral("FRA"), QLatin1Char('F')}, {QStringLiteral("ENG"), QLatin1Char('E')},
                     {QStringLiteral("DEU"), QLatin1Char('D')}, {QStringLiteral("ITA"), QLatin1Char('I')}};
+    o.startUp = true;
     return o;
 }
 
@@ -97,14 +89,6 @@ public:
     explicit PageInstallation(const PageDefinition &page, const QString &user = QStringLiteral("dupont"))
         : Installation({page.windowClass, page.file.fileName, page.readSection}, options(user))
     {
-    }
-
-protected:
-    void beforeOpen() override
-    {
-        ReadPathSettings();
-        app::program().loadStartUpSettings();
-        LoadLegends(catalogueFolder());
     }
 };
 
@@ -132,7 +116,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<bool>("comma");
-        for (const PageDefinition *page : programPages()) {
+        for (const PageDefinition *page : app::pages()) {
             QTest::addRow("%s point", page->word) << QByteArray(page->word) << false;
             QTest::addRow("%s comma, no user", page->word) << QByteArray(page->word) << true;
         }
@@ -154,7 +138,7 @@ private slots:
     void storedValuesAreWrittenBackAndTheRestOfVarIniStays_data()
     {
         QTest::addColumn<QByteArray>("word");
-        for (const PageDefinition *page : programPages())
+        for (const PageDefinition *page : app::pages())
             QTest::newRow(page->word) << QByteArray(page->word);
     }
     void storedValuesAreWrittenBackAndTheRestOfVarIniStays()

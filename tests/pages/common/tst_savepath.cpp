@@ -28,11 +28,7 @@ using testsupport::readFile;
 using testsupport::windowsPath;
 using testsupport::writeFile;
 
-constexpr testsupport::Page kTreil{"CTreillisForm", "VAR_TREI.LSP", "Var_treil"};
-
-struct Installation : testsupport::PageInstallation<CTreillisForm> {
-    explicit Installation(const QString &user = QStringLiteral("dupont")) : PageInstallation(kTreil, {.user = user}) {}
-};
+using Installation = testsupport::PageInstallation<CTreillisForm, testsupport::kTreil>;
 
 const QByteArray kOldLisp("(setq rec_min_trans 10) ;ancien\r\n");
 
@@ -304,7 +300,7 @@ private slots:
         QFETCH(bool, putBackFails);
         QFETCH(bool, iniExisted);
         QFETCH(QString, user);
-        Installation inst(user);
+        Installation inst({.user = user});
         if (iniExisted)
             inst.writeSection({QStringLiteral("rec_min_trans=10")});
         const QByteArray oldIni = readFile(inst.iniPath());
@@ -550,7 +546,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(QString, user);
-        Installation inst(user);
+        Installation inst({.user = user});
         const QString folder = inst.userFolder() + QLatin1Char('/');
         const QString path = folder + name;
         writeFile(folder + QStringLiteral("notes.txt"), "the user's notes");

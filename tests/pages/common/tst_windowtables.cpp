@@ -10,27 +10,11 @@
 #include "app/program.h"
 #include "pages/common/pageform.h"
 #include "platform/tabdialog.h"
-#include "shell/catalogue.h"
 #include "shell/formbuilder.h"
-#include "shell/paths.h"
 
 #include <QtTest>
 
 namespace {
-
-// A window's installation, started as Main starts the program.
-class StartedInstallation : public testsupport::Installation {
-public:
-    explicit StartedInstallation(const testsupport::Page &page) : Installation(page) {}
-
-protected:
-    void beforeOpen() override
-    {
-        ReadPathSettings();
-        app::program().loadStartUpSettings();
-        LoadLegends(catalogueFolder());
-    }
-};
 
 // Reports each control that a settings page's data tables name and its
 // window does not have.
@@ -79,12 +63,14 @@ private slots:
     {
         QFETCH(QByteArray, window);
         const PageDefinition *page = nullptr;
-        for (const PageDefinition *p : programPages()) {
+        for (const PageDefinition *p : app::pages()) {
             if (window == p->windowClass)
                 page = p;
         }
-        StartedInstallation inst({window.constData(), page ? page->file.fileName : "none.lsp",
-                                  page ? page->readSection : "none"});
+        // Started as Main starts the program.
+        testsupport::Installation inst(
+            {window.constData(), page ? page->file.fileName : "none.lsp", page ? page->readSection : "none"},
+            {.startUp = true});
         Form *form = inst.open();
         QVERIFY(form);
         // Each tab chosen in turn captions its controls.

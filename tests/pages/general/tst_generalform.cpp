@@ -1,24 +1,49 @@
 // The general window: its load, tab re-captioning, the language switch, the
 // program-path pickers, its buttons and the field rules of its boxes.
-#include "app/program.h"
-#include "generalinstall.h"
+#include "installation.h"
 
+#include "app/program.h"
+#include "pages/general/generalform.h"
 #include "platform/commondialog.h"
 #include "platform/messages.h"
+#include "platform/tabdialog.h"
 #include "platform/textbox.h"
+#include "shell/catalogue.h"
 #include "shell/formbuilder.h"
+#include "shell/paths.h"
 #include "shell/pictures.h"
 #include "shell/startup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QtTest>
 
-using namespace generaltest;
+using testsupport::control;
 using testsupport::MessageBoxRecorder;
 
 namespace {
+
+// The general window's installation: start-up runs at each open as Main
+// runs it, with catalogues FRA and ENG whose entry n reads "F<n>" and "E<n>".
+class Install : public testsupport::PageInstallation<CGeneralForm, testsupport::kGeneral> {
+public:
+    Install()
+        : PageInstallation({.user = QStringLiteral("jdupont"),
+                            .catalogues = {{QStringLiteral("FRA"), QLatin1Char('F')},
+                                           {QStringLiteral("ENG"), QLatin1Char('E')}},
+                            .startUp = true})
+    {
+    }
+};
+
+// Entry n of the catalogue whose entries begin with `letter` ("F737").
+QString entry(QChar letter, int n)
+{
+    return QString(letter) + QString::number(n);
+}
 
 struct Captioned {
     const char *control;
@@ -80,7 +105,7 @@ private slots:
         install.writeVarIni(QStringList{QStringLiteral("[Var_gene]"), QStringLiteral("x_tel_bureau=021 555 00 00"),
                                         QStringLiteral("color_niv_tr_el1=5"), QStringLiteral("color_niv_tr_el2=1")});
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
         TabDialog *tabs = form->SSTab1();
         QCOMPARE(tabs->Tab(), 0);
@@ -88,20 +113,20 @@ private slots:
         for (int t = 0; t < 6; ++t)
             QCOMPARE(tabs->tabCaption(t), entry('F', titles[t]));
         QCOMPARE(form->windowTitle(), entry('F', 715));
-        QCOMPARE(caption(child(form, "Command7")), entry('F', 520));
-        QCOMPARE(caption(child(form, "cmdAbout")), entry('F', 713));
-        QCOMPARE(caption(child(form, "CmdCancel")), entry('F', 300));
-        QCOMPARE(caption(child(form, "cmdOK")), QStringLiteral("OK"));
-        QCOMPARE(caption(child(form, "Frame7")), entry('F', 775));
+        QCOMPARE(caption(control(form, "Command7")), entry('F', 520));
+        QCOMPARE(caption(control(form, "cmdAbout")), entry('F', 713));
+        QCOMPARE(caption(control(form, "CmdCancel")), entry('F', 300));
+        QCOMPARE(caption(control(form, "cmdOK")), QStringLiteral("OK"));
+        QCOMPARE(caption(control(form, "Frame7")), entry('F', 775));
         QCOMPARE(box(form, "Val19")->text(), QStringLiteral("021 555 00 00"));
         QCOMPARE(box(form, "Val15")->text(), QStringLiteral("Nom du bureau"));
         QCOMPARE(box(form, "Text35")->text(), QStringLiteral("5"));
         QCOMPARE(box(form, "Text34")->text(), QStringLiteral("1"));
-        QVERIFY(child<QAbstractButton>(form, "Option1(1)")->isChecked());
-        QVERIFY(child<QAbstractButton>(form, "Option2(0)")->isChecked());
-        QVERIFY(child<QAbstractButton>(form, "Option4(4)")->isChecked());
-        QVERIFY(child<QAbstractButton>(form, "Option5(0)")->isChecked());
-        QVERIFY(!child(form, "Option5(1)")->isEnabled());
+        QVERIFY(control<QAbstractButton>(form, "Option1(1)")->isChecked());
+        QVERIFY(control<QAbstractButton>(form, "Option2(0)")->isChecked());
+        QVERIFY(control<QAbstractButton>(form, "Option4(4)")->isChecked());
+        QVERIFY(control<QAbstractButton>(form, "Option5(0)")->isChecked());
+        QVERIFY(!control(form, "Option5(1)")->isEnabled());
         QVERIFY(boxes.requests.isEmpty());
     }
 
@@ -109,16 +134,16 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         for (const char *name : {"Text4", "Text19", "Text27", "Text28", "Text3", "Command8", "Command9"}) {
-            QWidget *w = child(form, name);
+            QWidget *w = control(form, name);
             QVERIFY2(w && visibleProperty(w), name);
             QVERIFY2(!form->rect().intersects(w->geometry()), name);
             QVERIFY2(w->focusPolicy() & Qt::TabFocus, name);
         }
-        QCOMPARE(form->defaultButton(), child<QAbstractButton>(form, "Command9"));
+        QCOMPARE(form->defaultButton(), control<QAbstractButton>(form, "Command9"));
         for (int i = 1; i <= 6; ++i) {
-            auto *picture = child<PictureControl>(form, qPrintable(QStringLiteral("Image%1").arg(i)));
+            auto *picture = control<PictureControl>(form, qPrintable(QStringLiteral("Image%1").arg(i)));
             QVERIFY(picture);
             QVERIFY2(pictures::has(picture->picture()), qPrintable(picture->picture()));
         }
@@ -128,13 +153,13 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         install.writeCatalogue(QStringLiteral("FRA"), QLatin1Char('X'));
         LoadLegends(QuorvaDir + QStringLiteral("\\Lang\\"));
         for (int t = 5; t >= 0; --t) {
             form->SSTab1()->setTab(t);
             for (const Captioned &c : kTabSamples[t])
-                QCOMPARE(caption(child(form, c.control)), entry('X', c.entry));
+                QCOMPARE(caption(control(form, c.control)), entry('X', c.entry));
         }
         QCOMPARE(box(form, "Val15")->text(), QStringLiteral("Nom du bureau"));
         QCOMPARE(box(form, "Val20")->text(), QStringLiteral("No de fax"));
@@ -160,11 +185,11 @@ private slots:
         install.writeVarIni(QStringList{QStringLiteral("[Var_gene]"),
                                         QStringLiteral("x_lang=") + (option == 0 ? "ENG" : "FRA")});
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
         if (option == 0) {
-            focusInto(form, child(form, "Option5(0)"));
-            QTest::mouseClick(child(form, "Option5(0)"), Qt::LeftButton);
+            focusInto(form, control(form, "Option5(0)"));
+            QTest::mouseClick(control(form, "Option5(0)"), Qt::LeftButton);
         } else {
             form->ApplyLanguage(option);
         }
@@ -174,14 +199,14 @@ private slots:
         QCOMPARE(messages::text(messages::NothingSaved), messages::text(messages::NothingSaved, lang));
         QCOMPARE(form->SSTab1()->Tab(), 4);
         QCOMPARE(form->windowTitle(), entry(letter, 715));
-        QCOMPARE(caption(child(form, "Command7")), entry(letter, 520));
+        QCOMPARE(caption(control(form, "Command7")), entry(letter, 520));
         const int titles[] = {737, 730, 738, 739, 740, 741};
         for (int t = 0; t < 6; ++t)
             QCOMPARE(form->SSTab1()->tabCaption(t), entry(letter, titles[t]));
         for (int t = 0; t < 6; ++t) {
             form->SSTab1()->setTab(t);
             for (const Captioned &c : kTabSamples[t])
-                QCOMPARE(caption(child(form, c.control)), entry(letter, c.entry));
+                QCOMPARE(caption(control(form, c.control)), entry(letter, c.entry));
         }
         QVERIFY(boxes.requests.isEmpty());
     }
@@ -206,7 +231,7 @@ private slots:
         QFETCH(int, title);
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         form->CommonDialog1.Flags = 4;
         form->CommonDialog1.FilterIndex = 2;
         box(form, boxName)->setBoxText(QStringLiteral("C:\\WINNT\\EXPLORER.EXE"));
@@ -238,9 +263,9 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         box(form, "Val0")->setBoxText(QStringLiteral("999"));
-        child<QAbstractButton>(form, "Command7")->click();
+        control<QAbstractButton>(form, "Command7")->click();
         QCoreApplication::processEvents();
         QVERIFY(!forms::loaded(QStringLiteral("CGeneralForm")));
         QVERIFY(forms::loaded(QStringLiteral("CChoixForm")));
@@ -257,26 +282,26 @@ private slots:
         Install install;
         install.writeVarIni(QStringList{QStringLiteral("[Var_gene]"), QStringLiteral("x_lang=ENG")});
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
-        QVERIFY(child<QAbstractButton>(form, "Option5(1)")->isChecked());
-        focusInto(form, child(form, "Option5(0)"));
-        QTest::mouseClick(child(form, "Option5(0)"), Qt::LeftButton);
+        QVERIFY(control<QAbstractButton>(form, "Option5(1)")->isChecked());
+        focusInto(form, control(form, "Option5(0)"));
+        QTest::mouseClick(control(form, "Option5(0)"), Qt::LeftButton);
         box(form, "Val0")->setBoxText(QStringLiteral("999"));
-        child<QAbstractButton>(form, "Command7")->click();
+        control<QAbstractButton>(form, "Command7")->click();
         QCoreApplication::processEvents();
         auto *menu = forms::loaded(QStringLiteral("CChoixForm"));
         QVERIFY(menu);
-        child<QAbstractButton>(menu, "CmdChoixGeneral")->click();
+        control<QAbstractButton>(menu, "CmdChoixGeneral")->click();
         QCoreApplication::processEvents();
 
         auto *again = forms::loaded<CGeneralForm>(QStringLiteral("CGeneralForm"));
         QVERIFY(again);
         QCOMPARE(again->windowTitle(), entry('F', 715));
-        QVERIFY(child<QAbstractButton>(again, "Option5(0)")->isChecked());
-        QVERIFY(!child<QAbstractButton>(again, "Option5(1)")->isChecked());
+        QVERIFY(control<QAbstractButton>(again, "Option5(0)")->isChecked());
+        QVERIFY(!control<QAbstractButton>(again, "Option5(1)")->isChecked());
         QCOMPARE(box(again, "Val0")->text(), QStringLiteral("860"));
-        child<QAbstractButton>(again, "cmdOK")->click();
+        control<QAbstractButton>(again, "cmdOK")->click();
         QVERIFY(install.ended);
         QVERIFY(testsupport::lines(testsupport::readFile(install.iniPath())).contains(QStringLiteral("x_lang=FRA")));
         QVERIFY(testsupport::lines(testsupport::readFile(install.lspPath()))
@@ -288,8 +313,8 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        child<QAbstractButton>(form, "cmdAbout")->click();
+        CGeneralForm *form = install.open();
+        control<QAbstractButton>(form, "cmdAbout")->click();
         QVERIFY(forms::loaded(QStringLiteral("CAboutForm")));
         QCOMPARE(forms::loaded(QStringLiteral("CGeneralForm")), form);
     }
@@ -298,8 +323,8 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        child<QAbstractButton>(form, "CmdCancel")->click();
+        CGeneralForm *form = install.open();
+        control<QAbstractButton>(form, "CmdCancel")->click();
         QVERIFY(install.ended);
         QVERIFY(install.userFiles().isEmpty());
     }
@@ -308,7 +333,7 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         TextBox *val1 = box(form, "Val1");
         focusInto(form, val1);
         QTest::keyClick(val1, Qt::Key_Return);
@@ -323,7 +348,7 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         form->close();
         QCoreApplication::processEvents();
         QVERIFY(!forms::loaded(QStringLiteral("CGeneralForm")));
@@ -394,7 +419,7 @@ private slots:
         QLocale::setDefault(locale);
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
         if (boxName == QLatin1String("Text16"))
             box(form, "Text17")->setBoxText(other);
@@ -410,7 +435,7 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         for (const char *name : {"Val0", "Text16", "Val15"}) {
             TextBox *b = box(form, name);
             focusInto(form, b);
@@ -435,7 +460,7 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         TextBox *val3 = box(form, "Val3");
         focusInto(form, val3);
         val3->setText(QStringLiteral("abc"));
@@ -454,13 +479,13 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         TextBox *text29 = box(form, "Text29");
         focusInto(form, text29);
         text29->setText(QStringLiteral("abc"));
         // Enter would press the default button; a click on OK without the
         // focus moving is what reaches the writer with the box still focused.
-        child<QAbstractButton>(form, "cmdOK")->click();
+        control<QAbstractButton>(form, "cmdOK")->click();
 
         QCOMPARE(boxes.requests.size(), 1);
         QVERIFY(!install.ended);

@@ -1,26 +1,44 @@
 // OK of the general window: VAR_GENE.LSP and section Var_Gene of var.ini as
 // the add-on reads them, written whole or not at all, with numbers AutoLISP
 // can read and strings it cannot be fooled by.
-#include "app/program.h"
-#include "generalinstall.h"
+#include "installation.h"
 
+#include "app/program.h"
+#include "pages/general/generalform.h"
 #include "platform/ansi.h"
+#include "platform/tabdialog.h"
 #include "platform/textbox.h"
+#include "shell/paths.h"
 #include "shell/startup.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QtTest>
 
-using namespace generaltest;
+using testsupport::control;
 using testsupport::MessageBoxRecorder;
+
+namespace {
+
+// The general window's installation: start-up runs at each open as Main
+// runs it. `variablesKey` false leaves quorva.ini without its Variables key.
+class Install : public testsupport::PageInstallation<CGeneralForm, testsupport::kGeneral> {
+public:
+    explicit Install(bool variablesKey = true)
+        : PageInstallation({.user = QStringLiteral("jdupont"), .variablesKey = variablesKey, .startUp = true})
+    {
+    }
+};
+
+} // namespace
 
 class TstGeneralWriter : public QObject {
     Q_OBJECT
 
     static void pressOk(QWidget *form)
     {
-        auto *ok = child<QAbstractButton>(form, "cmdOK");
+        auto *ok = control<QAbstractButton>(form, "cmdOK");
         ok->setFocus();
         ok->click();
     }
@@ -81,8 +99,8 @@ private slots:
         QFETCH(QString, stored);
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        child<TextBox>(form, box.toLatin1().constData())->setBoxText(typed);
+        CGeneralForm *form = install.open();
+        control<TextBox>(form, box.toLatin1().constData())->setBoxText(typed);
         pressOk(form);
 
         QVERIFY(install.ended);
@@ -110,13 +128,13 @@ private slots:
         const QByteArray before = testsupport::crlfLines({QStringLiteral("[Var_gene]"), stored});
         install.writeVarIni(before);
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
         form->SSTab1()->setTab(5);
         pressOk(form);
 
         QVERIFY(!install.ended);
-        QCOMPARE(form->focusWidget(), child(form, box.toLatin1().constData()));
+        QCOMPARE(form->focusWidget(), control(form, box.toLatin1().constData()));
         EXPECT_OK_STOPPED_ON_BOX(install, boxes, form, box.toLatin1().constData(), tab, before);
     }
 
@@ -152,7 +170,7 @@ private slots:
         Install install;
         install.writeVarIni(testsupport::crlfLines({QStringLiteral("[Var_gene]"), stored}));
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
         pressOk(form);
 
@@ -186,7 +204,7 @@ private slots:
         Install install;
         install.writeVarIni(QStringList{QStringLiteral("[Var_gene]"), stored});
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         pressOk(form);
 
         QVERIFY(install.ended);
@@ -209,11 +227,11 @@ private slots:
     {
         QFETCH(bool, fileThere);
         QFETCH(QString, why);
-        Install install(QStringLiteral("jdupont"), false);
+        Install install(false);
         if (!fileThere)
             QVERIFY(QFile::remove(install.root() + QStringLiteral("/Windows/quorva.ini")));
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
         QVERIFY(VariablesDir.isEmpty());
         pressOk(form);
@@ -232,7 +250,7 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
+        CGeneralForm *form = install.open();
         QVERIFY(form);
         // "C:" as a folder of the current one, with the user's folder in it.
         const QString start = QDir::currentPath();
@@ -254,14 +272,14 @@ private slots:
     {
         Install install;
         MessageBoxRecorder boxes;
-        CGeneralForm *form = install.start();
-        child<QAbstractButton>(form, "Option2(2)")->setChecked(true);
-        child<QAbstractButton>(form, "Option4(6)")->setChecked(true);
-        child<QCheckBox>(form, "Check3")->setCheckState(Qt::Checked);
-        child<QCheckBox>(form, "Check1")->setCheckState(Qt::Unchecked);
-        child<TextBox>(form, "Text35")->setBoxText(QStringLiteral("5"));
-        child<TextBox>(form, "Text34")->setBoxText(QStringLiteral("1"));
-        child<TextBox>(form, "Val2")->setBoxText(QStringLiteral("3"));
+        CGeneralForm *form = install.open();
+        control<QAbstractButton>(form, "Option2(2)")->setChecked(true);
+        control<QAbstractButton>(form, "Option4(6)")->setChecked(true);
+        control<QCheckBox>(form, "Check3")->setCheckState(Qt::Checked);
+        control<QCheckBox>(form, "Check1")->setCheckState(Qt::Unchecked);
+        control<TextBox>(form, "Text35")->setBoxText(QStringLiteral("5"));
+        control<TextBox>(form, "Text34")->setBoxText(QStringLiteral("1"));
+        control<TextBox>(form, "Val2")->setBoxText(QStringLiteral("3"));
         pressOk(form);
 
         QVERIFY(install.ended);

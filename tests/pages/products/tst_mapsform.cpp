@@ -1,25 +1,25 @@
 // The Maps window: its load, its tab captions, the field rules of its boxes
 // and the two pickers with their sketches.
-#include "app/program.h"
-#include "mapsinstall.h"
+#include "installation.h"
 
+#include "app/program.h"
 #include "pages/common/fieldrules.h"
+#include "pages/products/mapsform.h"
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
 #include "shell/formbuilder.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QtTest>
 
-using namespace mapstest;
+using Installation = testsupport::PageInstallation<CMapsForm, testsupport::kMaps>;
+using testsupport::control;
+using testsupport::clickTab;
 using testsupport::enter;
 
 namespace {
-
-void clickTab(CMapsForm *window, int index)
-{
-    testsupport::clickTab(window->tabs(), index);
-}
 
 // Which of `names` have their Visible property on, as one text.
 QString shown(QWidget *window, const QStringList &names)

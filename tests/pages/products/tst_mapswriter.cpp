@@ -1,8 +1,9 @@
 // OK of the Maps window: VAR_MAPS.LSP and section Var_Maps of var.ini, byte
 // for byte, from the window's controls.
-#include "mapsinstall.h"
+#include "installation.h"
 
 #include "pages/common/symbolpicker.h"
+#include "pages/products/mapsform.h"
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
 
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QtTest>
 
-using namespace mapstest;
+using Installation = testsupport::PageInstallation<CMapsForm, testsupport::kMaps>;
+using testsupport::control;
+using testsupport::lines;
 
 class MapsWriterTest : public QObject {
     Q_OBJECT
@@ -110,13 +113,13 @@ private slots:
     void annulerEndsTheProgramAndWritesNothing()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
+        testsupport::writeFile(inst.iniPath(), Installation::dataFile("stored.var.ini"));
         CMapsForm *window = inst.open();
         QVERIFY(window);
         control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("9"));
         press(window, "CmdCancel");
         QVERIFY(inst.ended);
-        EXPECT_NOTHING_WRITTEN(inst, fixture("stored.var.ini"));
+        EXPECT_NOTHING_WRITTEN(inst, Installation::dataFile("stored.var.ini"));
     }
 };
 

@@ -1,15 +1,25 @@
 // The steel window as the user meets it: its captions, the focus and Tab
 // order, single-layer mode, the field rules of the twelve boxes and the
 // four ways out.
+#include "installation.h"
+
 #include "app/program.h"
-#include "metalfixture.h"
+#include "pages/products/metalform.h"
+#include "platform/tabdialog.h"
+#include "platform/textbox.h"
+#include "shell/formbuilder.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QtTest>
 
-using namespace metaltest;
+using Installation = testsupport::PageInstallation<CMetalForm, testsupport::kMetal>;
+using testsupport::boxText;
+using testsupport::control;
 
 namespace {
 

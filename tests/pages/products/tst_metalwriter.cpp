@@ -1,11 +1,20 @@
 // OK of the steel window: VAR_MET.LSP and section Var_Metal of var.ini,
 // byte for byte, from the window's controls; and what leaves both untouched.
-#include "metalfixture.h"
+#include "installation.h"
+
+#include "pages/products/metalform.h"
+#include "platform/textbox.h"
+#include "shell/formbuilder.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QtTest>
 
-using namespace metaltest;
+using Installation = testsupport::PageInstallation<CMetalForm, testsupport::kMetal>;
+using testsupport::boxText;
+using testsupport::control;
+using testsupport::lines;
 
 namespace {
 

@@ -1,14 +1,18 @@
 // The precast window: captions, what the load puts into the controls, the
 // arrow, joint and orientation pickers with their sketches, the field rules
 // and the comment list.
-#include "app/program.h"
-#include "prefainstall.h"
+#include "installation.h"
 
+#include "app/program.h"
 #include "pages/common/symbolpicker.h"
+#include "pages/products/prefaform.h"
+#include "platform/tabdialog.h"
 #include "platform/textbox.h"
 #include "shell/formbuilder.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -16,7 +20,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace prefatest;
+using Installation = testsupport::PageInstallation<CPrefaForm, testsupport::kPrefa>;
+using testsupport::control;
+using testsupport::enter;
+using testsupport::items;
 
 namespace {
 

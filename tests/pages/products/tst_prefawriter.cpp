@@ -1,10 +1,11 @@
 // OK of the precast window: Var_prefa.lsp and section Var_Prefa of var.ini,
 // byte for byte, from the window's controls; Annuler and Choisir leave both
 // files alone.
-#include "prefainstall.h"
+#include "installation.h"
 
 #include "pages/common/lispwriter.h"
 #include "pages/common/symbolpicker.h"
+#include "pages/products/prefaform.h"
 #include "pages/products/varprefa.h"
 #include "platform/textbox.h"
 
@@ -13,7 +14,10 @@
 #include <QFile>
 #include <QtTest>
 
-using namespace prefatest;
+using Installation = testsupport::PageInstallation<CPrefaForm, testsupport::kPrefa>;
+using testsupport::control;
+using testsupport::items;
+using testsupport::lines;
 
 class PrefaWriterTest : public QObject {
     Q_OBJECT

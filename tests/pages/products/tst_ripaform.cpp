@@ -1,14 +1,24 @@
 // The De-Dudo window: what its load shows, its three pickers and their
 // sketches, its captions, its field rules, the comment list and the return
 // to the menu.
-#include "ripafixture.h"
+#include "installation.h"
 
 #include "pages/common/symbolpicker.h"
+#include "pages/products/ripaform.h"
+#include "platform/tabdialog.h"
+#include "platform/textbox.h"
+#include "shell/formbuilder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QtTest>
 
-using namespace ripatest;
+using Installation = testsupport::PageInstallation<CRipaForm, testsupport::kRipa>;
+using testsupport::clickPair;
+using testsupport::control;
+using testsupport::items;
+using testsupport::showTabOf;
 
 namespace {
 
@@ -378,7 +388,7 @@ private slots:
         CRipaForm *window = inst.open();
         QVERIFY(window);
         auto *list = control<QComboBox>(window, "LstModif1");
-        QCOMPARE(ripatest::items(list), items);
+        QCOMPARE(testsupport::items(list), items);
         QCOMPARE(list->currentText(), items.first());
     }
 

@@ -1,13 +1,21 @@
 // OK of the De-Dudo window: VAR_RIPA.LSP and section Var_Ripa of var.ini,
 // byte for byte, from the window's controls; Annuler and Enter write nothing.
-#include "ripafixture.h"
+#include "installation.h"
 
+#include "pages/products/ripaform.h"
 #include "pages/products/varripa.h"
+#include "platform/textbox.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QtTest>
 
-using namespace ripatest;
+using Installation = testsupport::PageInstallation<CRipaForm, testsupport::kRipa>;
+using testsupport::clickPair;
+using testsupport::control;
+using testsupport::items;
+using testsupport::lines;
+using testsupport::showTabOf;
 
 class RipaWriterTest : public QObject {
     Q_OBJECT

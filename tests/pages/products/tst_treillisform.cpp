@@ -1,16 +1,31 @@
 // The welded-mesh window: what it shows on load, its pictures, option
 // groups, tab captions, field rules and buttons.
-#include "treilfixture.h"
+#include "installation.h"
 
 #include "pages/common/fieldrules.h"
+#include "pages/products/treillisform.h"
+#include "platform/tabdialog.h"
 #include "platform/textbox.h"
+#include "shell/formbuilder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QtTest>
 
-using namespace treiltest;
+using Installation = testsupport::PageInstallation<CTreillisForm, testsupport::kTreil>;
+using testsupport::click;
+using testsupport::clickTab;
+using testsupport::control;
 
 namespace {
+
+bool isOn(QWidget *window, const char *option)
+{
+    auto *o = control<QAbstractButton>(window, option);
+    return o && o->isChecked();
+}
 
 const char *const kMeshTypes[] = {"Option2", "Option1", "Option5", "Option6", "Option7",
                                   "Option8", "Option9", "Option10", "Option11", "Option12"};
@@ -74,7 +89,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(inst.ended);
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.lsp"));
+        QCOMPARE(testsupport::readFile(inst.lspPath()), Installation::dataFile("defaults.lsp"));
     }
 
     void theTabKeyFollowsTheWindowsOrder()
@@ -284,7 +299,7 @@ private slots:
         QCOMPARE(forms::loaded(QStringLiteral("CTreillisForm")), window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
-        QCOMPARE(testsupport::readFile(inst.lspPath()), fixture("defaults.lsp"));
+        QCOMPARE(testsupport::readFile(inst.lspPath()), Installation::dataFile("defaults.lsp"));
     }
 
     void theHiddenControlsLieOutsideWhatTheWindowShows()

@@ -1,15 +1,18 @@
 // The welded-mesh page's OK: VAR_TREI.LSP and section Var_Treil of var.ini,
 // as the window's controls hold them.
-#include "treilfixture.h"
+#include "installation.h"
 
 #include "pages/common/lispwriter.h"
+#include "pages/products/treillisform.h"
 #include "pages/products/vartreil.h"
 #include "platform/textbox.h"
 
 #include <QFile>
 #include <QtTest>
 
-using namespace treiltest;
+using Installation = testsupport::PageInstallation<CTreillisForm, testsupport::kTreil>;
+using testsupport::click;
+using testsupport::control;
 
 namespace {
 
@@ -51,10 +54,10 @@ private slots:
         QVERIFY(window);
         click(window, "cmdOK");
         QVERIFY(inst.ended);
-        QStringList expected = QString::fromLatin1(fixture("defaults.lsp")).split(QStringLiteral("\r\n"));
+        QStringList expected = QString::fromLatin1(Installation::dataFile("defaults.lsp")).split(QStringLiteral("\r\n"));
         expected.removeAll(QStringLiteral("(setq ch_artec 5) ;Utilise le type Artec 500"));
         QCOMPARE(QString::fromLatin1(testsupport::readFile(inst.lspPath())).split(QStringLiteral("\r\n")), expected);
-        QCOMPARE(testsupport::readFile(inst.iniPath()), fixture("defaults.var.ini"));
+        QCOMPARE(testsupport::readFile(inst.iniPath()), Installation::dataFile("defaults.var.ini"));
     }
 
     void eachStoredValueWritesItsLinesAndItsKey_data()
@@ -186,13 +189,13 @@ private slots:
     void annulerWritesNothing()
     {
         Installation inst;
-        testsupport::writeFile(inst.iniPath(), fixture("stored.var.ini"));
+        testsupport::writeFile(inst.iniPath(), Installation::dataFile("stored.var.ini"));
         QWidget *window = inst.open();
         QVERIFY(window);
         control<TextBox>(window, "Text1")->setBoxText(QStringLiteral("99"));
         click(window, "CmdCancel");
         QVERIFY(inst.ended);
-        EXPECT_NOTHING_WRITTEN(inst, fixture("stored.var.ini"));
+        EXPECT_NOTHING_WRITTEN(inst, Installation::dataFile("stored.var.ini"));
     }
 };
 

@@ -1,15 +1,29 @@
 // The rebar window as the user meets it: its captions at load and per tab,
 // every stored value in its control, the file pickers, the buttons, and
 // pictures of every tab for a look at the captions.
-#include "app/program.h"
-#include "armfixture.h"
+#include "installation.h"
 
+#include "app/program.h"
+#include "pages/rebar/armatureform.h"
 #include "platform/commondialog.h"
+#include "platform/tabdialog.h"
+#include "platform/textbox.h"
+#include "shell/catalogue.h"
+#include "shell/formbuilder.h"
+#include "shell/paths.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QLocale>
+#include <QtTest>
 
-using namespace armfixture;
+using Installation = testsupport::PageInstallation<CArmatureForm, testsupport::kRebar>;
+using testsupport::clickTab;
+using testsupport::controlState;
+using testsupport::items;
 
 class TestArmatureForm : public QObject {
     Q_OBJECT
@@ -51,18 +65,18 @@ private slots:
         for (int i = 0; i < 9; ++i)
             QCOMPARE(f->tabs()->tabCaption(i), QStringLiteral("E%1").arg(titles[i]));
         QCOMPARE(f->tabs()->Tab(), 0);
-        QCOMPARE(state(ctl(f, "Command2")), QStringLiteral("E520"));
-        QCOMPARE(state(ctl(f, "cmdAbout")), QStringLiteral("E713"));
-        QCOMPARE(state(ctl(f, "CmdCancel")), QStringLiteral("E300"));
-        QCOMPARE(state(ctl(f, "cmdOK")), QStringLiteral("OK"));
-        QCOMPARE(state(ctl(f, "Cadre5")), QStringLiteral("E453"));
-        QCOMPARE(state(ctl(f, "Label29")), QStringLiteral("E1955"));
-        QCOMPARE(state(ctl(f, "Label11(4)")), QStringLiteral("E311"));
-        QCOMPARE(state(ctl(f, "Frame12")), QStringLiteral("Dossier des barres personnalisées"));
+        QCOMPARE(controlState(ctl(f, "Command2")), QStringLiteral("E520"));
+        QCOMPARE(controlState(ctl(f, "cmdAbout")), QStringLiteral("E713"));
+        QCOMPARE(controlState(ctl(f, "CmdCancel")), QStringLiteral("E300"));
+        QCOMPARE(controlState(ctl(f, "cmdOK")), QStringLiteral("OK"));
+        QCOMPARE(controlState(ctl(f, "Cadre5")), QStringLiteral("E453"));
+        QCOMPARE(controlState(ctl(f, "Label29")), QStringLiteral("E1955"));
+        QCOMPARE(controlState(ctl(f, "Label11(4)")), QStringLiteral("E311"));
+        QCOMPARE(controlState(ctl(f, "Frame12")), QStringLiteral("Dossier des barres personnalisées"));
         // The other tabs keep their design captions until chosen.
-        QCOMPARE(state(ctl(f, "Frame2")), QStringLiteral("Armature"));
+        QCOMPARE(controlState(ctl(f, "Frame2")), QStringLiteral("Armature"));
         QCOMPARE(caption(ctl(f, "Check4")), QStringLiteral("Afficher la nappe à côté de la pastille"));
-        QCOMPARE(state(ctl(f, "Frame19")), QStringLiteral("Représentation des shémas"));
+        QCOMPARE(controlState(ctl(f, "Frame19")), QStringLiteral("Représentation des shémas"));
     }
 
     void choosingATabCaptionsItsControls_data()
@@ -132,19 +146,19 @@ private slots:
         const QStringList arabic = CArmatureForm::layerLabels(false);
         const char *const labels[] = {"Label20", "Label21", "Label22", "Label23"};
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(state(ctl(f, labels[i])), arabic.at(i));
+            QCOMPARE(controlState(ctl(f, labels[i])), arabic.at(i));
         // Re-captioning tab 7 keeps the set of the selected option.
         clickTab(f, 7);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(state(ctl(f, labels[i])), arabic.at(i));
+            QCOMPARE(controlState(ctl(f, labels[i])), arabic.at(i));
         QTest::mouseClick(ctl(f, "Option5"), Qt::LeftButton);
         const QStringList roman = CArmatureForm::layerLabels(true);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(state(ctl(f, labels[i])), roman.at(i));
+            QCOMPARE(controlState(ctl(f, labels[i])), roman.at(i));
         QCOMPARE(roman.at(0), QStringLiteral("Nappe I - couleur"));
         QCOMPARE(arabic.at(3), QStringLiteral("Nappe 4"));
         QTest::mouseClick(ctl(f, "Option6"), Qt::LeftButton);
-        QCOMPARE(state(ctl(f, "Label22")), QStringLiteral("Nappe 3"));
+        QCOMPARE(controlState(ctl(f, "Label22")), QStringLiteral("Nappe 3"));
     }
 
     void withoutVarIniEveryControlShowsItsDefault_data()
@@ -179,7 +193,7 @@ private slots:
         };
         for (const QString &pair : expected) {
             const QString name = pair.section(QLatin1Char('='), 0, 0);
-            QCOMPARE(name + QLatin1Char('=') + state(ctl(f, name)), pair);
+            QCOMPARE(name + QLatin1Char('=') + controlState(ctl(f, name)), pair);
         }
         auto *comments = f->control<QComboBox>(QStringLiteral("LstModif1"));
         QCOMPARE(comments->count(), 17);
@@ -248,7 +262,7 @@ private slots:
         QFETCH(QString, expected);
         inst->writeSection({line});
         CArmatureForm *f = inst->open();
-        QCOMPARE(state(ctl(f, control)), expected);
+        QCOMPARE(controlState(ctl(f, control)), expected);
     }
 
     void listsSplitOnEverySeparator_data()
@@ -278,14 +292,14 @@ private slots:
         inst->writeSection({"lst_comm_a=" + longList.join(';'), "x_nZoneA=" + longText}, "Var_Arm");
         CArmatureForm *f = inst->open();
         QCOMPARE(items(f->control<QComboBox>(QStringLiteral("LstModif1"))), longList);
-        QCOMPARE(state(ctl(f, "Text29")), longText);
+        QCOMPARE(controlState(ctl(f, "Text29")), longText);
     }
 
     void anEmptyQuorvaDirGivesTheBarFolderAlone()
     {
         QuorvaDir.clear();
         CArmatureForm *f = inst->open();
-        QCOMPARE(state(ctl(f, "Label14")), QStringLiteral("\\Barres"));
+        QCOMPARE(controlState(ctl(f, "Label14")), QStringLiteral("\\Barres"));
     }
 
     void theTemplatePickerPutsTheChosenPathIntoItsBox_data()
@@ -306,7 +320,7 @@ private slots:
         QFETCH(QString, filter);
         CArmatureForm *f = inst->open();
         clickTab(f, 8);
-        const QString before = state(ctl(f, box));
+        const QString before = controlState(ctl(f, box));
         CommonDialog seen;
         CommonDialog::setScript([&](CommonDialog &d) {
             seen = d;
@@ -318,14 +332,14 @@ private slots:
         QCOMPARE(seen.Filter, filter);
         QCOMPARE(seen.FilterIndex, 1);
         QCOMPARE(seen.Flags, 0);
-        QCOMPARE(state(ctl(f, box)), before);  // Cancel changes nothing
+        QCOMPARE(controlState(ctl(f, box)), before);  // Cancel changes nothing
 
         CommonDialog::setScript([](CommonDialog &d) {
             d.FileName = QStringLiteral("C:\\Modeles\\Plan A.dwg");
             return true;
         });
         QTest::mouseClick(ctl(f, button), Qt::LeftButton);
-        QCOMPARE(state(ctl(f, box)), QStringLiteral("C:\\Modeles\\Plan A.dwg"));
+        QCOMPARE(controlState(ctl(f, box)), QStringLiteral("C:\\Modeles\\Plan A.dwg"));
     }
 
     void parcourirNamesTheFileEvenAfterCancel()
@@ -355,7 +369,7 @@ private slots:
         CommonDialog::setScript([](CommonDialog &) { return false; });
         browse->click();
         QCOMPARE(boxes.requests.last().text, QStringLiteral("Vous avez choisi : C:\\a\\logo.dwg"));
-        QCOMPARE(state(ctl(f, "Label14")), QStringLiteral("C:\\Quorva\\Barres"));
+        QCOMPARE(controlState(ctl(f, "Label14")), QStringLiteral("C:\\Quorva\\Barres"));
     }
 
     void choisirReturnsToTheMenuAndTheNextShowLoadsAfresh()
@@ -375,7 +389,7 @@ private slots:
         QCoreApplication::processEvents();
         auto *again = forms::loaded<CArmatureForm>(QStringLiteral("CArmatureForm"));
         QVERIFY(again);
-        QCOMPARE(state(again->control(QStringLiteral("Text2"))), QStringLiteral("40"));
+        QCOMPARE(controlState(again->control(QStringLiteral("Text2"))), QStringLiteral("40"));
         QCOMPARE(again->tabs()->Tab(), 0);
         QVERIFY(!inst->ended);
     }

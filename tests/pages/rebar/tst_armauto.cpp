@@ -1,13 +1,20 @@
 // The automatic-reinforcement dialog: opened from the menu, its layout
 // buttons put their code into Text1, nothing else reacts, Sortir ends.
-#include "app/program.h"
-#include "armfixture.h"
+#include "installation.h"
 
+#include "app/program.h"
+#include "pages/rebar/armatureform.h"
 #include "pages/rebar/armautoform.h"
+#include "platform/textbox.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
 
-using namespace armfixture;
+using Installation = testsupport::PageInstallation<CArmatureForm, testsupport::kRebar>;
+using testsupport::controlState;
 
 class TestArmAuto : public QObject {
     Q_OBJECT
@@ -32,7 +39,7 @@ class TestArmAuto : public QObject {
         return f;
     }
 
-    QString text(CArmAutoForm *f, const char *name) { return state(f->control(QString::fromLatin1(name))); }
+    QString text(CArmAutoForm *f, const char *name) { return controlState(f->control(QString::fromLatin1(name))); }
 
 private slots:
     void initTestCase()
@@ -68,7 +75,7 @@ private slots:
         };
         for (const QString &pair : expected) {
             const QString name = pair.section(QLatin1Char('='), 0, 0);
-            QCOMPARE(name + QLatin1Char('=') + state(f->control(name)), pair);
+            QCOMPARE(name + QLatin1Char('=') + controlState(f->control(name)), pair);
         }
     }
 

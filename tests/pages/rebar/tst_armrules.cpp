@@ -1,15 +1,19 @@
 // The field rules of the rebar window's boxes, driven through the focus as
 // the user leaves a box.
-#include "armsaveinstall.h"
+#include "installation.h"
 
 #include "pages/common/fieldrules.h"
+#include "pages/rebar/armatureform.h"
 #include "platform/tabdialog.h"
 #include "platform/textbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QtTest>
 
-using namespace armtest;
+using Installation = testsupport::PageInstallation<CArmatureForm, testsupport::kRebar>;
+using testsupport::control;
+using testsupport::enter;
 
 namespace {
 

@@ -1,7 +1,8 @@
 // OK of the rebar window: VAR_ARM.LSP and section Var_Arm of var.ini, byte
 // for byte, from the window's controls.
-#include "armsaveinstall.h"
+#include "installation.h"
 
+#include "pages/rebar/armatureform.h"
 #include "pages/rebar/vararm.h"
 #include "platform/ansi.h"
 #include "platform/tabdialog.h"
@@ -15,7 +16,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace armtest;
+using Installation = testsupport::PageInstallation<CArmatureForm, testsupport::kRebar>;
+using testsupport::control;
+using testsupport::lines;
 
 class ArmWriterTest : public QObject {
     Q_OBJECT
@@ -103,11 +106,11 @@ private slots:
         QByteArray lsp;
         for (const QString &line : out.lines)
             lsp += ansi::encode(line) + "\r\n";
-        COMPARE_GOLDEN(lsp, fixture("defaults.lsp"));
+        COMPARE_GOLDEN(lsp, Installation::dataFile("defaults.lsp"));
         QByteArray ini = "[Var_Arm]\r\n";
         for (const auto &[key, value] : out.writes)
             ini += ansi::encode(key + QLatin1Char('=') + value) + "\r\n";
-        COMPARE_GOLDEN(ini, fixture("defaults-point.var.ini"));
+        COMPARE_GOLDEN(ini, Installation::dataFile("defaults-point.var.ini"));
     }
 
     // Several visible selected pictures of one picker (a stored value none

@@ -1,14 +1,22 @@
 // The comment and spacing lists of the rebar window: Effacer, Ajouter, what
 // each refuses, driven from the keyboard and the mouse.
-#include "app/program.h"
-#include "armfixture.h"
+#include "installation.h"
 
+#include "app/program.h"
 #include "pages/common/listeditor.h"
+#include "pages/rebar/armatureform.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QtTest>
 
-using namespace armfixture;
+using Installation = testsupport::PageInstallation<CArmatureForm, testsupport::kRebar>;
+using testsupport::clickTab;
+using testsupport::items;
 
 class TestListEditor : public QObject {
     Q_OBJECT

@@ -1,15 +1,24 @@
 // The symbol pickers: the state of each stored value and of each click, the
 // sketch elements each state shows, read whatever tab is current; and the
 // same picker over another page's control names.
+#include "installation.h"
+
 #include "app/program.h"
-#include "armfixture.h"
-
 #include "pages/common/symbolpicker.h"
+#include "pages/rebar/armatureform.h"
+#include "platform/tabdialog.h"
+#include "platform/textbox.h"
+#include "shell/formbuilder.h"
 #include "shell/pictures.h"
+#include "shell/startup.h"
 
+#include <QLocale>
 #include <QPainter>
+#include <QtTest>
 
-using namespace armfixture;
+using Installation = testsupport::PageInstallation<CArmatureForm, testsupport::kRebar>;
+using testsupport::clickTab;
+using testsupport::controlState;
 
 namespace {
 
@@ -208,11 +217,11 @@ private slots:
         inst->writeSection({"x_typ_fl=4", "x_ep_bfl=0.7", "x_la_bfl=8"});
         CArmatureForm *f = inst->open();
         QVERIFY(!visibleProperty(f->control("Text9")));
-        QCOMPARE(state(f->control("Text9")), QStringLiteral("0.7"));
-        QCOMPARE(state(f->control("Text11")), QStringLiteral("8"));
+        QCOMPARE(controlState(f->control("Text9")), QStringLiteral("0.7"));
+        QCOMPARE(controlState(f->control("Text11")), QStringLiteral("8"));
         f->SelectArrowType(1);
         QVERIFY(visibleProperty(f->control("Text9")));
-        QCOMPARE(state(f->control("Text9")), QStringLiteral("0.7"));
+        QCOMPARE(controlState(f->control("Text9")), QStringLiteral("0.7"));
     }
 
     void everyPictureIsDrawnWithItsGreyedTwin()

@@ -23,6 +23,7 @@ e2e_workdir
 trap e2e_cleanup EXIT
 start_display
 make_installation "$build"
+read_design "$build"
 export LC_ALL=C.UTF-8
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -30,12 +31,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 # Polls for a mapped window titled $1 (shaped $2 x $3 twips when given) as
 # fast as the tools allow; the time of the first sighting counts.
 poll_window() {
-    local end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 )) id
+    local end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 )) found
     while :; do
-        if id=$(find_window "$@"); then
-            echo "$id"
-            return 0
-        fi
+        found=$(find_window "$@")
+        case $? in
+            0) echo "$found"; return 0 ;;
+            2) echo "$found" >&2; return 1 ;;
+        esac
         program_running || return 1
         [ "$(now_ms)" -lt "$end" ] || return 1
     done
@@ -90,12 +92,14 @@ measure() {
 declare -A start_us end_us
 bench_ini=""   # the var.ini each run starts with (none when empty)
 measure floor "$build/tests/e2e/qtfloor" -- qtfloor "" "" -- key
-menu_title=$(catalogue_entry 453 FRA)
-measure menu "$build/quorva" -- "$menu_title" 4425 3210 -- key
-# The largest page: the rebar page, whose title is the menu's.
+window_design CChoixForm
+measure menu "$build/quorva" -- "$(title_text "$d_title" FRA)" "$d_w" "$d_h" -- key
+# The largest page: the rebar page, OK pressed.
 page=VArm
 measure_page() {
-    measure "$1" "$build/quorva" VArm -- "$menu_title" 7320 4560 -- click 4920 4080 975 375 7320
+    window_design $page
+    measure "$1" "$build/quorva" $page -- "$(title_text "$d_title" FRA)" "$d_w" "$d_h" -- \
+        click $(control_rect $page cmdOK) "$d_w"
 }
 measure_page page
 

@@ -48,6 +48,9 @@ public:
     // Height of the tab rows, in pixels.
     int headerHeight() const;
 
+    // Tabs to a row: as designed, or all of them when they are fewer.
+    int tabsInRow() const;
+
     // Number of tab rows, and where tab `index` is drawn (in this widget's
     // coordinates): the row of the current tab lies next to the page.
     int rowCount() const;
@@ -78,7 +81,6 @@ protected:
 private:
     friend class TabHeader;
     int rowHeight() const;
-    int tabsInRow() const;
     int tabAt(const QPoint &pos) const;
     void layoutChildren();
     bool ownsKeysOf(const QWidget *w) const;

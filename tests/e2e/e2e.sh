@@ -5,7 +5,7 @@
 # golden files.
 # Usage: e2e.sh PROGRAM BUILD_DIR CASE
 #   CASE: menu_quit | unknown_words | about_alone | menu_to_general
-#         ripa_after_user_change | language_kept_on_return
+#         ripa_after_user_change | language_kept_on_return | window_at_another_size
 #         hand_edited_ini | copied_over | fifo_ini | lock_in_the_way
 #         default_look | focus_cue | centred | no_display
 #         rule_tab_header | rule_combo_arrow | list_refused_entry
@@ -33,39 +33,34 @@ export LC_ALL=C.UTF-8
 unset LANG LANGUAGE LC_NUMERIC
 program_locale=C.UTF-8
 
-# The windows as designed. A title is a catalogue entry number or "=text"
-# for a title that no entry replaces (blanks written as _). Sizes and places
-# are twips: client area, OK and Annuler (x,y,w,h), the tab control
-# (x,y,w,h), its number of tabs; then the page's AutoLISP file and its
-# folder of tests/data.
+# The pages: each page's word, then its AutoLISP file and its folder of
+# tests/data. Each window's size, title and controls are the program's own
+# design (read_design).
 pages='
-VGene  715  6510x4320  4080,3840,975,375  5280,3840,975,375  0,0,6405,3735  6  VAR_GENE.LSP  general
-VArm   453  7320x4560  4920,4080,975,375  6120,4080,975,375  0,0,7215,3975  9  VAR_ARM.LSP   rebar
-VMetal =Métal  5880x3135  3720,2640,975,375  4800,2640,975,375  0,0,5745,2535  1  VAR_MET.LSP  metal
-VTreil 688  4560x3105  2280,2640,975,375  3360,2640,975,375  0,0,4455,2535  4  VAR_TREI.LSP  treil
-VPrefa =Armature_préfabriquée  4920x3255  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  Var_prefa.lsp  prefa
-VRipa  714  4905x3240  2640,2760,975,375  3720,2760,975,375  0,0,4800,2655  4  VAR_RIPA.LSP  ripa
-VMaps  804  5040x3375  2760,2880,975,375  3840,2880,975,375  0,0,4920,2775  4  VAR_MAPS.LSP  maps
+VGene   VAR_GENE.LSP   general
+VArm    VAR_ARM.LSP    rebar
+VMetal  VAR_MET.LSP    metal
+VTreil  VAR_TREI.LSP   treil
+VPrefa  Var_prefa.lsp  prefa
+VRipa   VAR_RIPA.LSP   ripa
+VMaps   VAR_MAPS.LSP   maps
 '
-MENU_W=4425 MENU_H=3210
-MENU_GENERAL="120 1200 975 375"
-MENU_RIPA="120 2280 975 375"
-GENE_CHOISIR="120 3840 975 375"
-MENU_ABOUT="2280 2760 975 375"
-MENU_QUIT="3360 2760 975 375"
-ABOUT_W=4920 ABOUT_H=4080
-ABOUT_OK="3720 3600 1095 375"
-LIST_W=10125 LIST_H=5535
-LIST_TABS="117,117,7332,4927 3"
 
-# Loads the row of page word $1 into p_* variables.
+# Loads the row of page word $1 and its window's design into p_* variables:
+# p_title, p_w and p_h (the client area), the places (X Y W H) p_ok and
+# p_cancel of OK and Annuler and p_tabrect of the tab control, whose p_tabs
+# tabs make rows of p_cols.
 page_row() {
     local row
     row=$(awk -v w="$1" '$1 == w' <<<"$pages")
     [ -n "$row" ] || die "no page row for $1"
-    read -r p_word p_title p_size p_ok p_cancel p_tabrect p_tabs p_lsp p_data <<<"$row"
-    p_w=${p_size%x*}
-    p_h=${p_size#*x}
+    read -r p_word p_lsp p_data <<<"$row"
+    window_design "$p_word"
+    p_title=$d_title p_w=$d_w p_h=$d_h
+    p_ok=$(control_rect "$p_word" cmdOK) || exit 1
+    p_cancel=$(control_rect "$p_word" CmdCancel) || exit 1
+    p_tabrect=$(control_rect "$p_word" SSTab1) || exit 1
+    read -r p_tabs p_cols < <(tab_layout "$p_word" SSTab1)
 }
 
 # File $1 of the page's data folder (the names are those of
@@ -80,13 +75,6 @@ page_data() {
     echo "$file"
 }
 
-title_text() {  # title_text ENTRY_OR_=TEXT LANG
-    case $1 in
-        =*) local t=${1#=}; echo "${t//_/ }" ;;
-        *) catalogue_entry "$1" "$2" ;;
-    esac
-}
-
 # The language that the general section of var.ini $1 names (FRA without one).
 fixture_lang() {
     local lang=""
@@ -95,22 +83,23 @@ fixture_lang() {
     echo "${lang:-FRA}"
 }
 
-wait_menu() {  # prints the menu's id
-    wait_window "$(catalogue_entry 453 "$1")" "$MENU_W" "$MENU_H"
-}
+wait_menu() { wait_designed CChoixForm "$1"; }  # prints the menu's id
 
 # Waits for the window of page $p_word in language $1 and prints its id;
 # fails as soon as the menu shows instead (the word did not open its page).
 wait_page() {
-    local lang=$1 title menu_title id end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    local lang=$1 title others found menu_title menu_w menu_h end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
     title=$(title_text "$p_title" "$lang")
-    menu_title=$(catalogue_entry 453 "$lang")
+    others=$(shared_title_sizes "$p_word")
+    window_design CChoixForm
+    menu_title=$(title_text "$d_title" "$lang") menu_w=$d_w menu_h=$d_h
     while :; do
-        if id=$(find_window "$title" "$p_w" "$p_h"); then
-            echo "$id"
-            return 0
-        fi
-        find_window "$menu_title" "$MENU_W" "$MENU_H" >/dev/null &&
+        found=$(find_window "$title" "$p_w" "$p_h" "$others")
+        case $? in
+            0) echo "$found"; return 0 ;;
+            2) die "$found" ;;
+        esac
+        find_window "$menu_title" "$menu_w" "$menu_h" >/dev/null &&
             die "the menu showed instead of the window \"$title\" of $p_word"
         program_running || die "the program ended without showing the window \"$title\""
         [ "$(now_ms)" -lt "$end" ] || die "no window \"$title\" within ${E2E_WINDOW_BOUND}s"
@@ -118,11 +107,10 @@ wait_page() {
     done
 }
 
-click_page_button() {  # click_page_button ID "x,y,w,h"
-    local x y w h
-    IFS=, read -r x y w h <<<"$2"
-    click_twips "$1" "$x" "$y" "$w" "$h" "$p_w"
-}
+click_page_button() { click_twips "$1" $2 "$p_w"; }  # click_page_button ID "X Y W H"
+
+# Clicks the middle of control $2 of page window $1.
+click_page_control() { click_control "$1" "$p_word" "$2"; }
 
 # Compares a file with its golden file, byte for byte.
 expect_same() {
@@ -157,6 +145,7 @@ start_case() {
     trap e2e_cleanup EXIT
     start_display
     make_installation "$build"
+    read_design "$build"
 }
 
 # --- shell cases ---------------------------------------------------------
@@ -189,7 +178,7 @@ case_unknown_words() {
         start_program "$program" "${args[@]}"
         menu=$(wait_menu FRA) || die "\"${word//|/ }\" did not open the menu"
         [ "$(visible_windows | wc -l)" -eq 1 ] || die "\"$word\" opened more than the menu"
-        click_twips "$menu" $MENU_QUIT "$MENU_W"
+        click_control "$menu" CChoixForm CmdChoixQuitter
         expect_clean_end
     done
     expect_no_user_files
@@ -199,10 +188,10 @@ case_about_alone() {
     start_case
     start_program "$program" VAbout
     local about
-    about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "VAbout showed no About box"
+    about=$(wait_designed VAbout FRA) || die "VAbout showed no About box"
     sleep 0.3   # time for a second window that should not come
     [ "$(visible_windows | wc -l)" -eq 1 ] || die "VAbout opened more than the About box"
-    click_twips "$about" $ABOUT_OK "$ABOUT_W"
+    click_control "$about" VAbout cmdOK
     expect_clean_end
     expect_no_user_files
 }
@@ -213,7 +202,7 @@ case_menu_to_general() {
     start_program "$program"
     local menu page
     menu=$(wait_menu FRA) || die "the menu did not open"
-    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    click_control "$menu" CChoixForm CmdChoixGeneral
     page=$(wait_page FRA) || exit $?
     wait_window_gone "$menu" || die "the menu stayed open beside the general page"
     click_page_button "$page" "$p_ok"
@@ -234,7 +223,7 @@ case_ripa_after_user_change() {
     mkdir "$userdir/martin"
     sed -i 's/^actuel=Default\r$/actuel=martin\r/' "$windir/quorva.ini"
     grep -q '^actuel=martin' "$windir/quorva.ini" || die "quorva.ini names no user martin"
-    click_twips "$menu" $MENU_RIPA "$MENU_W"
+    click_control "$menu" CChoixForm CmdChoixRipa
     page=$(wait_page FRA) || exit $?
     click_page_button "$page" "$p_ok"
     expect_clean_end
@@ -256,18 +245,39 @@ case_language_kept_on_return() {
     xdotool mousemove --window "$page" 12 6 click 1
     wait_focus "$page"
     xdotool key --delay 40 Left Left Left Left Left Left Right Right Right Right
-    # Option5(0) "Français": Frame8 at 120,720 on the tab, the option at 120,300
-    # in the frame; clicked on its button and caption.
-    click_twips "$page" 240 1020 400 255 "$p_w"
+    click_page_control "$page" "Option5(0)"   # "Français"
     page=$(wait_page FRA) || die "choosing Français did not recaption the page"
-    click_twips "$page" $GENE_CHOISIR "$p_w"
+    click_page_control "$page" Command7   # Choisir
     menu=$(wait_menu FRA) || die "Choisir did not show the menu in French"
-    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    click_control "$menu" CChoixForm CmdChoixGeneral
     page=$(wait_page FRA) || exit $?
     click_page_button "$page" "$p_ok"
     expect_clean_end
     expect_same "$(page_data defaults.lsp)" "$userdir/$p_lsp"
     tr -d '\r' <"$userdir/var.ini" | grep -qx 'x_lang=FRA' || die "var.ini does not hold x_lang=FRA: $(cat "$userdir/var.ini")"
+}
+
+# A window on screen at another size than the one looked for is said so at
+# once, with both sizes, rather than after the window bound: the steel page
+# looked for a third taller than it is.
+case_window_at_another_size() {
+    start_case
+    page_row VMetal
+    start_program "$program" VMetal
+    local page title taller=$(( p_h * 4 / 3 )) start said took
+    page=$(wait_page FRA) || exit $?
+    title=$(title_text "$p_title" FRA)
+    start=$(now_ms)
+    said=$(wait_window "$title" "$p_w" "$taller" 2>&1 >/dev/null) &&
+        die "the window of ${p_w}x${p_h} twips was taken for one of ${p_w}x${taller}"
+    took=$(( $(now_ms) - start ))
+    echo "after $took ms: $said"
+    [ "$took" -lt 5000 ] || die "the other size was told after $took ms"
+    window_size "$page"
+    [[ $said == *"${WIDTH}x${HEIGHT} pixels"* && $said == *"${p_w}x${taller} twips"* ]] ||
+        die "the message does not name both sizes (${WIDTH}x${HEIGHT} pixels, ${p_w}x${taller} twips)"
+    click_page_button "$page" "$p_cancel"
+    expect_clean_end
 }
 
 # --- page cases ----------------------------------------------------------
@@ -494,7 +504,7 @@ case_default_look() {
     page=$(wait_page FRA) || exit $?
     xdotool mousemove 0 0   # no button under the pointer
     focus_window "$page"
-    local ok=${p_ok//,/ } cancel=${p_cancel//,/ }
+    local ok=$p_ok cancel=$p_cancel
     # The window opens with the focus on Annuler, which Enter presses.
     shoot_control "$page" $ok "$p_w" "$work/ok-plain.png" || die "OK was not drawn"
     shoot_control "$page" $cancel "$p_w" "$work/cancel-pressed.png" || die "Annuler was not drawn"
@@ -525,7 +535,7 @@ case_focus_cue() {
     start_program "$program" VArm
     local page tab_w
     page=$(wait_page FRA) || exit $?
-    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
+    read -r _ _ tab_w _ <<<"$p_tabrect"
     xdotool mousemove 0 0   # no tab under the pointer
     focus_window "$page"
     # The two rows of headers, before and after the arrow key.
@@ -586,12 +596,12 @@ case_centred() {
     local menu about page
     menu=$(wait_menu FRA) || die "the menu did not open"
     expect_frame_centred "$menu" menu
-    click_twips "$menu" $MENU_ABOUT "$MENU_W"
-    about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "A propos showed no About box"
+    click_control "$menu" CChoixForm CmdChoixAbout
+    about=$(wait_designed VAbout FRA) || die "A propos showed no About box"
     expect_frame_centred "$about" "About box"
-    click_twips "$about" $ABOUT_OK "$ABOUT_W"
+    click_control "$about" VAbout cmdOK
     wait_window_gone "$about" || die "the About box did not close"
-    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    click_control "$menu" CChoixForm CmdChoixGeneral
     page_row VGene
     page=$(wait_page FRA) || exit $?
     expect_frame_centred "$page" "general page"
@@ -631,13 +641,16 @@ EOF
 
 # --- screenshots ----------------------------------------------------------
 
-# Every tab of the tab control at X,Y,W,H twips (window CW twips wide) of
-# window $1: a click on the tab row gives the headers the focus, then the
-# arrow keys go from tab 0 to the last.
+# Every tab of the tab control SSTab1 of window ID, whose design is that of
+# WINDOW, into the PNGs NAME-tabN.png: a click on the tab row gives the
+# headers the focus, then the arrow keys go from tab 0 to the last.
+# Usage: shoot_tabs ID WINDOW NAME
 shoot_tabs() {
-    local id=$1 rect=$2 count=$3 cw=$4 name=$5
-    local x y w h i
-    IFS=, read -r x y w h <<<"$rect"
+    local id=$1 name=$3 x y w h count cw i
+    read -r x y w h < <(control_rect "$2" SSTab1)
+    read -r count _ < <(tab_layout "$2" SSTab1)
+    window_design "$2"
+    cw=$d_w
     if [ "$count" -le 1 ]; then
         screenshot "$id" "$name-tab0.png"
         return
@@ -666,27 +679,27 @@ case_screens() {
     start_program "$program"
     menu=$(wait_menu "$lang") || die "the menu did not open"
     screenshot "$menu" "$out/menu.png"
-    click_twips "$menu" $MENU_ABOUT "$MENU_W"
-    about=$(wait_window About "$ABOUT_W" "$ABOUT_H") || die "A propos showed no About box"
+    click_control "$menu" CChoixForm CmdChoixAbout
+    about=$(wait_designed VAbout "$lang") || die "A propos showed no About box"
     screenshot "$about" "$out/about.png"
-    click_twips "$about" $ABOUT_OK "$ABOUT_W"
+    click_control "$about" VAbout cmdOK
     wait_window_gone "$about" || die "the About box did not close"
-    click_twips "$menu" $MENU_QUIT "$MENU_W"
+    click_control "$menu" CChoixForm CmdChoixQuitter
     expect_clean_end
 
     # The bar-list window: the third button past Quitter in the Tab order.
     start_program "$program"
     menu=$(wait_menu "$lang") || die "the menu did not open"
     press_keys "$menu" Tab Tab Tab Return
-    list=$(wait_window "Liste de fers" "$LIST_W" "$LIST_H") || die "no bar-list window"
-    shoot_tabs "$list" ${LIST_TABS% *} ${LIST_TABS#* } "$LIST_W" "$out/bar-list"
+    list=$(wait_designed CListeFersForm "$lang") || die "no bar-list window"
+    shoot_tabs "$list" CListeFersForm "$out/bar-list"
     e2e_stop_program
 
     # The automatic-reinforcement dialog: the second button past Quitter.
     start_program "$program"
     menu=$(wait_menu "$lang") || die "the menu did not open"
     press_keys "$menu" Tab Tab Return
-    auto=$(wait_window "    'Sauve dans le fichier Lisp") || die "no automatic-reinforcement dialog"
+    auto=$(wait_designed CArmAutoForm "$lang") || die "no automatic-reinforcement dialog"
     screenshot "$auto" "$out/armauto.png"
     e2e_stop_program
 
@@ -694,7 +707,7 @@ case_screens() {
         page_row "$word"
         start_program "$program" "$word"
         page=$(wait_page "$lang") || exit 1
-        shoot_tabs "$page" "$p_tabrect" "$p_tabs" "$p_w" "$out/$word"
+        shoot_tabs "$page" "$word" "$out/$word"
         click_page_button "$page" "$p_cancel"
         expect_clean_end
     done
@@ -809,7 +822,7 @@ case_captions() {
         focus_window "$page"
         # A click on its header makes the tab current; an arrow there and
         # back shows the focus frame, as after any key.
-        [ "$tab" -gt 0 ] && click_top_tab "$page" "$tab" "$p_tabs" && xdotool key --delay 60 Left Right
+        [ "$tab" -gt 0 ] && click_top_tab "$page" "$tab" && xdotool key --delay 60 Left Right
         xdotool mousemove 0 0   # nothing under the pointer
         IFS=, read -r x y w h <<<"$rect"
         shoot_control "$page" "$x" "$y" "$w" "$h" "$cw" "$work/caption.png" || die "$what: not drawn"
@@ -837,15 +850,14 @@ case_captions() {
     start_program "$program"
     menu=$(wait_menu FRA) || die "the menu did not open"
     press_keys "$menu" Tab Tab Tab Return
-    list=$(wait_window "Liste de fers" "$LIST_W" "$LIST_H") || die "no bar-list window"
+    list=$(wait_designed CListeFersForm FRA) || die "no bar-list window"
     focus_window "$list"
     shoot_title_bar "$list" "$work/title-list.png"
     xprop -id "$list" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$title"
     shoot_title_bar "$list" "$work/title-wide.png" "$work/title-list.png"
     xprop -id "$list" -f _NET_WM_NAME 8u -set _NET_WM_NAME "Liste de fers"
-    # "Récapitulation" in Frame1 on the tab control, then Annuler in the file
-    # dialog.
-    click_twips "$list" 357 897 1455 315 "$LIST_W"
+    # "Récapitulation", then Annuler in the file dialog.
+    click_control "$list" CListeFersForm Command5
     dialog=$(wait_message "$list" "for Récapitulation") || exit 1
     press_keys "$dialog" Escape
     box=$(wait_window "$title") || die "no box titled \"$title\""
@@ -873,14 +885,14 @@ e2e_stop_program() {
 # --- dialog keys and clicks ---------------------------------------------
 
 # Presses the header of column COL in the top row of tab headers of the page's
-# tab control (at 0,0, COLS tabs to a row). With two rows and tab 0 current,
-# the top row is the second one: the row of the current tab lies next to the
-# page.
+# tab control (at 0,0). With two rows and tab 0 current, the top row is the
+# second one: the row of the current tab lies next to the page.
+# Usage: click_top_tab ID COL
 click_top_tab() {
-    local id=$1 col=$2 cols=$3 tab_w
+    local id=$1 col=$2 tab_w
     window_size "$id" || die "window $id is gone"
-    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
-    xdotool mousemove --window "$id" $(( (2 * col + 1) * tab_w * WIDTH / (2 * cols * p_w) )) 6 click 1
+    read -r _ _ tab_w _ <<<"$p_tabrect"
+    xdotool mousemove --window "$id" $(( (2 * col + 1) * tab_w * WIDTH / (2 * p_cols * p_w) )) 6 click 1
 }
 
 # Closes the validation message that window $1 shows now, with Enter.
@@ -927,10 +939,9 @@ open_page() {
 case_rule_tab_header() {
     start_case
     open_page VGene
-    # Val2, the double frame's colour on tab 0.
-    click_twips "$page" 1440 2910 555 285 "$p_w"
+    click_page_control "$page" Val2   # the double frame's colour, on tab 0
     xdotool key --delay 60 a b c
-    click_top_tab "$page" 1 3   # "Divers"
+    click_top_tab "$page" 1   # "Divers"
     close_validation_message "$page" "for the press on a tab header"
     xdotool key --delay 60 1 2
     click_page_button "$page" "$p_ok"
@@ -942,22 +953,24 @@ case_rule_tab_header() {
 case_rule_combo_arrow() {
     start_case
     open_page VArm
+    local x y w h
     # Tab 5 from the top row, which brings the row of tab 1 up there.
-    click_top_tab "$page" 0 5
-    click_top_tab "$page" 1 5   # "Champ"
+    click_top_tab "$page" 0
+    click_top_tab "$page" 1   # "Champ"
     # Text8, the field text's colour, then the arrow of Combo1 under it, at
     # the right end of the box.
-    click_twips "$page" 5520 942 615 315 "$p_w"
+    click_page_control "$page" Text8
     xdotool key --delay 60 a b c
-    click_twips "$page" 6635 1317 100 315 "$p_w"
+    read -r x y w h < <(control_rect VArm Combo1)
+    click_twips "$page" $(( x + w - 100 )) "$y" 100 "$h" "$p_w"
     close_validation_message "$page" "for the press on a combo box's arrow"
     xdotool key 7
     # Again, now with a turn of the wheel over the combo box, which takes
     # the focus before the turn reaches it: its choice stays.
-    click_twips "$page" 5520 942 615 315 "$p_w"
+    click_page_control "$page" Text8
     xdotool key --delay 60 a b c
     window_size "$page"
-    xdotool mousemove --window "$page" $(( 6000 * WIDTH / p_w )) $(( 1475 * WIDTH / p_w )) click 5
+    xdotool mousemove --window "$page" $(( (2 * x + w) * WIDTH / (2 * p_w) )) $(( (2 * y + h) * WIDTH / (2 * p_w) )) click 5
     close_validation_message "$page" "for the wheel turned over a combo box"
     xdotool key 7
     click_page_button "$page" "$p_ok"
@@ -974,14 +987,14 @@ case_rule_combo_arrow() {
 case_list_refused_entry() {
     start_case
     open_page VArm
-    click_top_tab "$page" 1 5   # "Pastille"
-    # LstModif2's edit field and its "Ajouter", in Frame9 at 120,1800.
-    click_twips "$page" 240 2070 1000 315 "$p_w"
+    click_top_tab "$page" 1   # "Pastille"
+    # LstModif2's edit field and its "Ajouter".
+    click_page_control "$page" LstModif2
     xdotool key --delay 60 ctrl+a a b
-    click_twips "$page" 1800 2040 975 375 "$p_w"
+    click_page_control "$page" Commande4
     close_validation_message "$page" "for letters added to the spacing list"
     xdotool key --delay 60 1 5
-    click_twips "$page" 1800 2040 975 375 "$p_w"
+    click_page_control "$page" Commande4
     click_page_button "$page" "$p_ok"
     expect_clean_end
     expected_defaults 's/^(setq lst_eca_a (list \(.*\) ))/(setq lst_eca_a (list \1 "15" ))/' \
@@ -1009,8 +1022,8 @@ case_enter_default_button() {
     start_program "$program" VTreil
     page=$(wait_page FRA) || exit $?
     focus_window "$page"
-    click_top_tab "$page" 3 4   # "Générale"
-    click_twips "$page" 240 600 1455 255 "$p_w"   # "Supérieure"
+    click_top_tab "$page" 3   # "Générale"
+    click_page_control "$page" Option4   # "Supérieure"
     xdotool key Return
     expect_clean_end
     expected_defaults 's/^(setq layere "Inf")/(setq layere "Sup")/' 's/^layere=Inf\r$/layere=Sup\r/'
@@ -1021,8 +1034,8 @@ case_enter_default_button() {
     start_program "$program" VTreil
     page=$(wait_page FRA) || exit $?
     focus_window "$page"
-    click_top_tab "$page" 3 4
-    click_twips "$page" 240 600 1455 255 "$p_w"
+    click_top_tab "$page" 3
+    click_page_control "$page" Option4
     xdotool key --delay 60 Tab Return
     expect_clean_end
     expect_expected
@@ -1033,8 +1046,8 @@ case_enter_default_button() {
     start_program "$program" VGene
     page=$(wait_page FRA) || exit $?
     focus_window "$page"
-    click_top_tab "$page" 1 3   # "Divers"
-    click_twips "$page" 120 2340 6165 255 "$p_w"   # Check1, unticked by the click
+    click_top_tab "$page" 1   # "Divers"
+    click_page_control "$page" Check1   # unticked by the click
     xdotool key --delay 60 Return Return Return
     sleep 0.3   # time for an end that should not come
     program_running || die "Enter on a check box of the general page ended the program"
@@ -1121,11 +1134,11 @@ case_message_in_user_language() {
     local page box copied rule=---------------------------
     page=$(wait_page ENG) || exit $?
     focus_window "$page"
-    click_top_tab "$page" 3 4   # "Pastille"
-    # LstModif1's edit field and its "Ajouter", in Frame3 at 120,540.
-    click_twips "$page" 240 810 1000 315 "$p_w"
+    click_top_tab "$page" 3   # "Pastille"
+    # LstModif1's edit field and its "Ajouter".
+    click_page_control "$page" LstModif1
     xdotool key --delay 60 ctrl+a a semicolon b
-    click_twips "$page" 2520 780 975 375 "$p_w"
+    click_page_control "$page" Commande2
     box=$(wait_message "$page" "for an entry holding \";\"") || exit 1
     copied=$(copied_message "$box")
     echo "copied: $copied"
@@ -1175,23 +1188,13 @@ $rule" ] || die "the message does not name $windir/quorva.ini"
 
 # --- keys of a Windows dialog ----------------------------------------------
 
-# Tabs to a row of the tab control of page word $1.
-tabs_per_row() {
-    case $1 in
-        VGene) echo 3 ;;
-        VArm) echo 5 ;;
-        *) die "no row width for the tabs of $1" ;;
-    esac
-}
-
 # Clicks the header of tab $2, the current one, of page window $1: the row
 # of the current tab lies next to the page, under the other row.
 click_current_tab() {
-    local id=$1 tab=$2 cols tab_w
-    cols=$(tabs_per_row "$p_word")
+    local id=$1 tab=$2 tab_w
     window_size "$id" || die "window $id is gone"
-    IFS=, read -r _ _ tab_w _ <<<"$p_tabrect"
-    xdotool mousemove --window "$id" $(( (2 * (tab % cols) + 1) * tab_w * WIDTH / (2 * cols * p_w) )) \
+    read -r _ _ tab_w _ <<<"$p_tabrect"
+    xdotool mousemove --window "$id" $(( (2 * (tab % p_cols) + 1) * tab_w * WIDTH / (2 * p_cols * p_w) )) \
         $(( 540 * WIDTH / p_w )) click 1
     wait_focus "$id"
 }
@@ -1202,7 +1205,7 @@ click_current_tab() {
 # when they do not settle so.
 shoot_tab_page() {
     local id=$1 file=$2 unlike=${3:-} x y w h
-    IFS=, read -r x y w h <<<"$p_tabrect"
+    read -r x y w h <<<"$p_tabrect"
     window_size "$id" || die "window $id is gone"
     xdotool mousemove 0 0   # no control under the pointer
     local px=$(( x * WIDTH / p_w + 4 )) py=$(( (y + 900) * WIDTH / p_w ))
@@ -1246,18 +1249,17 @@ current_tab() {
 }
 
 # Gives a control of page window $1 the focus, tab $2 being current: "header"
-# clicks the current tab's header, "header+KEY" presses KEY after it, "@X,Y,W,H"
-# clicks the control placed there in twips, "@@..." clicks it twice (a check
-# box is then as it was).
+# clicks the current tab's header, "header+KEY" presses KEY after it, "@NAME"
+# clicks the control NAME, "@@NAME" clicks it twice (a check box is then as
+# it was).
 place_focus() {
-    local id=$1 tab=$2 how=$3 x y w h n=1
+    local id=$1 tab=$2 how=$3 n=1
     case $how in
         header) click_current_tab "$id" "$tab" ;;
         header+*) click_current_tab "$id" "$tab"; xdotool key "${how#header+}" ;;
         @*) how=${how#@}
             [[ $how == @* ]] && { how=${how#@}; n=2; }
-            IFS=, read -r x y w h <<<"$how"
-            for ((; n > 0; n--)); do click_twips "$id" "$x" "$y" "$w" "$h" "$p_w"; done
+            for ((; n > 0; n--)); do click_page_control "$id" "$how"; done
             wait_focus "$id" ;;
         *) die "no way to place the focus: $how" ;;
     esac
@@ -1275,21 +1277,21 @@ VGene   headers                 header                     ctrl+shift+Tab       
 VGene   headers                 header                     ctrl+Prior              0
 VGene   headers                 header                     ctrl+Prior              5
 VGene   headers                 header                     ctrl+Tab                0
-VGene   text_box_Val2           @1440,2910,555,285         ctrl+Tab                1
+VGene   text_box_Val2           @Val2                      ctrl+Tab                1
 VGene   text_box_Val7           header+Tab                 ctrl+shift+Tab          0
 VGene   headers                 header                     ctrl+Prior,ctrl+Prior   4
 VGene   option_Français         header+Tab                 ctrl+Tab                5
 VGene   button_Explorer         header+Tab                 ctrl+Next               0
 VGene   button_beyond_the_tabs  header+shift+Tab           ctrl+Tab                1
-VGene   check_box_Check3        @@240,2640,5835,255        ctrl+Next               2
+VGene   check_box_Check3        @@Check3                   ctrl+Next               2
 VArm    headers                 header                     ctrl+Tab                1
-VArm    combo_box_Combo1        @5520,1317,800,315         ctrl+Tab                2
+VArm    combo_box_Combo1        @Combo1                    ctrl+Tab                2
 VArm    headers                 header                     ctrl+Prior              1
-VArm    combo_box_Combo1        @5520,1317,800,315         ctrl+shift+Tab          0
+VArm    combo_box_Combo1        @Combo1                    ctrl+shift+Tab          0
 VArm    headers                 header                     ctrl+Prior              8
 VArm    headers                 header                     ctrl+Next,ctrl+Next     1
 VArm    headers                 header                     ctrl+Next,ctrl+Next,ctrl+Next,ctrl+Next,ctrl+Next  6
-VArm    list_LstModif1          @240,930,1500,315          ctrl+Next               7
+VArm    list_LstModif1          @LstModif1                 ctrl+Next               7
 '
 
 case_tab_keys() {
@@ -1322,7 +1324,7 @@ case_tab_keys() {
     # the validation message once for each key, the tab stays and the box
     # keeps the focus with its text selected, so what is typed next replaces it.
     open_page VGene
-    click_twips "$page" 1440 2910 555 285 "$p_w"   # Val2
+    click_page_control "$page" Val2
     xdotool key --delay 60 ctrl+a a b c
     for keys in ctrl+Tab ctrl+Next ctrl+shift+Tab ctrl+Prior; do
         xdotool key "$keys"
@@ -1342,33 +1344,32 @@ case_tab_keys() {
 # presses the keys and presses OK: var.ini then holds the value of the option
 # the keys selected.
 option_key_rows='
-# page  tab(top-row column)  selected option  at                  keys            key=value
+# page  tab(top-row column)  selected option  keys            key=value
 # "mm cm m", one row, from "cm"
-VGene   -                    Option1(1)       4440,1260,795,255   Down            x_def_ounit=2
-VGene   -                    Option1(1)       4440,1260,795,255   Right,Right     x_def_ounit=0
-VGene   -                    Option1(1)       4440,1260,795,255   Down,Down,Down  x_def_ounit=1
-VGene   -                    Option1(1)       4440,1260,795,255   Left            x_def_ounit=0
-VGene   -                    Option1(1)       4440,1260,795,255   Up,Up           x_def_ounit=2
+VGene   -                    Option1(1)       Down            x_def_ounit=2
+VGene   -                    Option1(1)       Right,Right     x_def_ounit=0
+VGene   -                    Option1(1)       Down,Down,Down  x_def_ounit=1
+VGene   -                    Option1(1)       Left            x_def_ounit=0
+VGene   -                    Option1(1)       Up,Up           x_def_ounit=2
 # three options one under the other, from the first
-VArm    3                    Option9          360,1545,2655,300   Right           x_aff_arc=1
-VArm    3                    Option9          360,1545,2655,300   Left            x_aff_arc=2
-VArm    3                    Option9          360,1545,2655,300   Down,Down,Down  x_aff_arc=0
-VArm    3                    Option9          360,1545,2655,300   Up,Left,Up      x_aff_arc=0
+VArm    3                    Option9          Right           x_aff_arc=1
+VArm    3                    Option9          Left            x_aff_arc=2
+VArm    3                    Option9          Down,Down,Down  x_aff_arc=0
+VArm    3                    Option9          Up,Left,Up      x_aff_arc=0
 # the languages: the three others are disabled
-VGene   1                    Option5(0)       240,1020,1575,255   Down,Right,Up   x_lang=FRA
+VGene   1                    Option5(0)       Down,Right,Up   x_lang=FRA
 '
 
 case_option_keys() {
     start_case
-    local word column option at keys expected x y w h
-    while read -r word column option at keys expected; do
+    local word column option keys expected
+    while read -r word column option keys expected; do
         [ -z "$word" ] || [[ $word == \#* ]] && continue
         echo "$word, $option: $keys"
         rm -f "$userdir"/*
         open_page "$word"
-        [ "$column" = - ] || click_top_tab "$page" "$column" "$(tabs_per_row "$word")"
-        IFS=, read -r x y w h <<<"$at"
-        click_twips "$page" "$x" "$y" "$w" "$h" "$p_w"
+        [ "$column" = - ] || click_top_tab "$page" "$column"
+        click_page_control "$page" "$option"
         xdotool key --delay 60 ${keys//,/ }
         click_page_button "$page" "$p_ok"
         expect_clean_end
@@ -1421,12 +1422,12 @@ case_message_box_keys() {
     mv "$work/QuorvaMsg_FRA.txt" "$langdir/QuorvaMsg_FRA.txt"
     press_keys "$box" Return
     menu=$(wait_menu FRA) || die "Yes on the catalogue failure box did not load the catalogue"
-    click_twips "$menu" $MENU_GENERAL "$MENU_W"
+    click_control "$menu" CChoixForm CmdChoixGeneral
     page_row VGene
     page=$(wait_page FRA) || exit $?
     focus_window "$page"
     # Val2 takes a text that is no number, and the Tab key leaves it.
-    click_twips "$page" 1440 2910 555 285 "$p_w"
+    click_page_control "$page" Val2
     xdotool key --delay 60 ctrl+a a b c
     while read -r what keys result; do
         xdotool key Tab

@@ -1,6 +1,7 @@
 # Shared by the end-to-end cases (e2e.sh) and the benchmarks (scripts/bench.sh):
 # a private X server, a scratch installation, the program started with a
-# word, windows found by their title, clicks placed from the design's twips.
+# word, the windows' design as the program has it, windows found by their
+# title and shape, clicks placed from the design's twips.
 # The display has a small window manager (openbox), as a user's desktop has:
 # it frames, places, focuses and activates the windows; E2E_WM=none leaves it
 # out. Everything started here is ended by e2e_cleanup, which the callers trap.
@@ -161,6 +162,66 @@ catalogue_entry() {
         iconv -f CP1252 -t UTF-8 | sed -e 's/^ *//' -e 's/ *$//'
 }
 
+# A window title of the design in language LANG: title_text TITLE LANG,
+# TITLE being a catalogue entry number or "=" and a text no entry replaces.
+title_text() {
+    case $1 in
+        =*) echo "${1#=}" ;;
+        *) catalogue_entry "$1" "$2" ;;
+    esac
+}
+
+# --- the windows as designed ---------------------------------------------
+
+# Reads the design of every window of build BUILD into `design`, as its
+# tool windowdesign prints it from the program's own tables
+# (tests/support/windowdesign.cpp): a line per window, per named control and
+# per tab control, in twips.
+read_design() {
+    local tool=$1/tests/windowdesign
+    [ -x "$tool" ] || die "no $tool: build the tree first"
+    design=$("$tool") || die "$tool failed"
+}
+
+# Sets d_class, d_w and d_h (its client area, twips) and d_title (as
+# title_text takes it) of window WINDOW, a class name or a page word.
+window_design() {
+    local kind word
+    IFS=$'\t' read -r kind d_class word d_w d_h d_title < <(
+        awk -F'\t' -v w="$1" '$1 == "window" && ($2 == w || $3 == w) { print; exit }' <<<"$design")
+    [ "$kind" = window ] || die "the program has no window $1"
+}
+
+# The line of KIND (control, tabs) named NAME of window WINDOW (a class name
+# or a page word), without its first three fields; returns 1 without one.
+design_line() {
+    awk -F'\t' -v k="$1" -v w="$2" -v n="$3" '
+        $1 == "window" { c = ($2 == w || $3 == w) ? $2 : "" }
+        c != "" && $1 == k && $2 == c && $3 == n { $1 = $2 = $3 = ""; print substr($0, 4); found = 1; exit }
+        END { exit !found }' <<<"$design"
+}
+
+# Prints X Y W H, the twips of control NAME in the client area of window
+# WINDOW: control_rect WINDOW NAME.
+control_rect() {
+    design_line control "$1" "$2" || die "window $1 has no control $2"
+}
+
+# Prints the number of tabs of tab control NAME of window WINDOW and how
+# many of them make a row: tab_layout WINDOW NAME.
+tab_layout() {
+    design_line tabs "$1" "$2" || die "window $1 has no tab control $2"
+}
+
+# Clicks the middle of control NAME of window ID, whose design is that of
+# WINDOW: click_control ID WINDOW NAME.
+click_control() {
+    local rect
+    rect=$(control_rect "$2" "$3") || exit 1
+    window_design "$2"
+    click_twips "$1" $rect "$d_w"
+}
+
 # Ids of the program's mapped top-level windows, one a line. Under the
 # window manager they are its clients (reparented into its frames, and beside
 # its own named window); without one, the named children of the root window.
@@ -194,11 +255,10 @@ window_size() {
     eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
 }
 
-# Whether window $1 has the client area of W x H twips, up to the pixel
-# rounding (the proportions tell apart windows that share a title).
-window_shaped() {
-    local id=$1 w=$2 h=$3
-    window_size "$id" || return 1
+# Whether WIDTH x HEIGHT (pixels) have the shape of W x H twips, up to the
+# pixel rounding (the proportions tell apart windows that share a title).
+has_shape() {
+    local w=$1 h=$2
     [ "${WIDTH:-0}" -gt 0 ] && [ "${HEIGHT:-0}" -gt 0 ] || return 1
     # |WIDTH*h - HEIGHT*w| <= 2% of WIDTH*h
     local a=$(( WIDTH * h )) b=$(( HEIGHT * w ))
@@ -207,31 +267,65 @@ window_shaped() {
 }
 
 # The first mapped window titled exactly TITLE, with the shape W x H twips
-# when given. Prints its id; returns 1 when there is none.
+# when given. Prints its id; returns 1 when there is none. Returns 2 when a
+# window so titled has another shape, and none of the sizes OTHERS either
+# ("W H" lines, twips: the other windows that have this title): it is the
+# window looked for, at another size than designed, and waiting will not
+# change that. It then prints what it found, with both sizes.
+# Usage: find_window TITLE [W H [OTHERS]]
 find_window() {
-    local title=$1 w=${2:-} h=${3:-} id
+    local title=$1 w=${2:-} h=${3:-} others=${4:-} id odd="" ow oh
     for id in $(visible_windows); do
         [ "$(window_title "$id")" = "$title" ] || continue
-        if [ -n "$w" ]; then window_shaped "$id" "$w" "$h" || continue; fi
+        if [ -n "$w" ]; then
+            window_size "$id" || continue
+            if ! has_shape "$w" "$h"; then
+                odd="the window \"$title\" is ${WIDTH}x${HEIGHT} pixels, not as designed: ${w}x${h} twips, ${WIDTH}x$(( WIDTH * h / w )) pixels at its width"
+                while read -r ow oh; do
+                    [ -n "$ow" ] && has_shape "$ow" "$oh" && odd=""
+                done <<<"$others"
+                continue
+            fi
+        fi
         echo "$id"
         return 0
     done
-    return 1
+    [ -z "$odd" ] && return 1
+    echo "$odd"
+    return 2
 }
 
 # Waits until find_window succeeds; prints the id. Fails when the program
-# ends meanwhile or after the bound.
+# ends meanwhile or after the bound, and at once when the window is there
+# at another size than designed, saying so.
+# Usage: wait_window TITLE [W H [OTHERS]]
 wait_window() {
-    local title=$1 w=${2:-} h=${3:-} id end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
+    local found end=$(( $(now_ms) + E2E_WINDOW_BOUND * 1000 ))
     while :; do
-        if id=$(find_window "$title" "$w" "$h"); then
-            echo "$id"
-            return 0
-        fi
+        found=$(find_window "$@")
+        case $? in
+            0) echo "$found"; return 0 ;;
+            2) echo "$found" >&2; return 1 ;;
+        esac
         program_running || return 1
         [ "$(now_ms)" -lt "$end" ] || return 1
         sleep 0.05
     done
+}
+
+# The sizes "W H" (twips) of the other windows of the design that have the
+# title of window WINDOW (a class name or a page word), one a line.
+shared_title_sizes() {
+    awk -F'\t' -v w="$1" '
+        $1 == "window" { title[$2] = $6; size[$2] = $4 " " $5; if ($2 == w || $3 == w) c = $2 }
+        END { for (k in title) if (k != c && title[k] == title[c]) print size[k] }' <<<"$design"
+}
+
+# Waits for window WINDOW of the design (a class name or a page word),
+# titled in language LANG, and prints its id: wait_designed WINDOW LANG.
+wait_designed() {
+    window_design "$1"
+    wait_window "$(title_text "$d_title" "$2")" "$d_w" "$d_h" "$(shared_title_sizes "$1")"
 }
 
 # Waits until window $1 is no longer mapped.

@@ -784,24 +784,22 @@ VTreil ITA 1 1065,45,1200,210   3 3 - the tab "Sovrapposizione" keeps clear of t
 VTreil DEU 0 210,1005,1650,165  - 3 5 "Ursprung" and "Senkrecht" stand apart, clear of their frame
 ArmAuto FRA 0 465,3120,195,90   - 3 - the option "I" of "Nappe" keeps clear of the indicator of "II"
 '
-# The automatic-reinforcement dialog: its client width and Sortir (twips).
-# Its "Nappe" row is shot in a band across the middle of the indicators,
-# from past the indicator of "I": the outline of the indicator of "II" is
-# the line on the right.
-ARMAUTO_W=8295
-ARMAUTO_SORTIR="4446 3861 832 364"
+# The automatic-reinforcement dialog's "Nappe" row is shot in a band across
+# the middle of the indicators, from past the indicator of "I": the outline
+# of the indicator of "II" is the line on the right.
 
 # Opens the window of row word $1 in language $2 for the captions case: its
 # id in $page, its client width in $cw.
 open_caption_window() {
     if [ "$1" = ArmAuto ]; then
-        cw=$ARMAUTO_W
         start_program "$program"
         local menu
         menu=$(wait_menu "$2") || die "the menu did not open"
         # "Armature automatique": the second button past Quitter.
         press_keys "$menu" Tab Tab Return
-        page=$(wait_window "    'Sauve dans le fichier Lisp") || die "no automatic-reinforcement dialog"
+        page=$(wait_designed CArmAutoForm "$2") || die "no automatic-reinforcement dialog"
+        window_design CArmAutoForm
+        cw=$d_w
     else
         page_row "$1"
         cw=$p_w
@@ -832,7 +830,7 @@ case_captions() {
         [ "$least_right" = - ] || [ "$right" -ge "$least_right" ] || failed+=("$what: $right clear columns on the right")
         [ "$least_gap" = - ] || [ "$gap" -ge "$least_gap" ] || failed+=("$what: a gap of $gap columns")
         if [ "$word" = ArmAuto ]; then
-            click_twips "$page" $ARMAUTO_SORTIR "$cw"
+            click_control "$page" CArmAutoForm Command6   # Sortir
         else
             click_page_button "$page" "$p_cancel"
         fi

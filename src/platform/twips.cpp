@@ -8,13 +8,26 @@
 
 namespace twips {
 
+namespace {
+
+// Read each time: the primary screen (and its resolution) can change while
+// the program runs.
+qreal dotsPerInch()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+} // namespace
+
 int toPixels(int twips)
 {
-    // Read each time: the primary screen (and its resolution) can change
-    // while the program runs.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(twips * dpi / 1440.0);
+    return qRound(twips * dotsPerInch() / 1440.0);
+}
+
+int fromPixels(int pixels)
+{
+    return qRound(pixels * 1440.0 / dotsPerInch());
 }
 
 } // namespace twips

@@ -7,6 +7,8 @@
 namespace twips {
 
 int toPixels(int twips);
+// The other way: the twips of `pixels`, to the nearest.
+int fromPixels(int pixels);
 inline QRect rect(int x, int y, int w, int h)
 {
     return QRect(toPixels(x), toPixels(y), toPixels(w), toPixels(h));

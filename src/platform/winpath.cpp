@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace winpath {
@@ -89,13 +88,9 @@ QString shownPath(const QString &path)
 {
     if (path.isEmpty())
         return path;
-    QString p = hasDriveLetter(path) ? QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))
-                                     : QDir().absoluteFilePath(hostPath(path));
-    static const QRegularExpression repeated(QStringLiteral("/{2,}"));
-    p.replace(repeated, QStringLiteral("/"));
-    if (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    return p;
+    // cleanPath takes repeated separators as one and drops the last one.
+    return QDir::cleanPath(hasDriveLetter(path) ? QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                                : QDir().absoluteFilePath(hostPath(path)));
 }
 
 } // namespace winpath

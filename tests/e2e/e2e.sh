@@ -1121,6 +1121,23 @@ copied_message() {
     printf '%s' "$text"
 }
 
+# Message box $1 reads title $2 and text $3 with its one button OK, as
+# Ctrl+C copies it, and closes on Enter; $4 says what the text should be.
+expect_message_box() {
+    local box=$1 rule=--------------------------- copied
+    copied=$(copied_message "$box")
+    echo "copied: $copied"
+    [ "$copied" = "$rule
+$2
+$rule
+$3
+$rule
+OK   
+$rule" ] || die "the message is not $4"
+    press_keys "$box" Return
+    wait_window_gone "$box" || die "the message did not close on Enter"
+}
+
 # The sentences the program adds to the catalogue's follow the user's
 # language: under ENG, "Ajouter" of the precast page's comment list refuses
 # an entry holding ";" in English, as Ctrl+C on the box shows.
@@ -1129,7 +1146,7 @@ case_message_in_user_language() {
     page_row VPrefa
     printf '[Var_gene]\r\nx_lang=ENG\r\n' >"$userdir/var.ini"
     start_program "$program" VPrefa
-    local page box copied rule=---------------------------
+    local page box
     page=$(wait_page ENG) || exit $?
     focus_window "$page"
     click_top_tab "$page" 3   # "Pastille"
@@ -1138,17 +1155,9 @@ case_message_in_user_language() {
     xdotool key --delay 60 ctrl+a a semicolon b
     click_page_control "$page" Commande2
     box=$(wait_message "$page" "for an entry holding \";\"") || exit 1
-    copied=$(copied_message "$box")
-    echo "copied: $copied"
-    [ "$copied" = "$rule
-Armature préfabriquée
-$rule
-An entry cannot contain \";\": this character separates the entries of the list when it is saved. The entry was not added.
-$rule
-OK   
-$rule" ] || die "the refusal is not the English message"
-    press_keys "$box" Return
-    wait_window_gone "$box" || die "the message did not close on Enter"
+    expect_message_box "$box" "Armature préfabriquée" \
+        "An entry cannot contain \";\": this character separates the entries of the list when it is saved. The entry was not added." \
+        "the English refusal"
     click_page_button "$page" "$p_cancel"
     expect_clean_end
 }
@@ -1163,21 +1172,13 @@ case_message_names_host_path() {
     sed -i '/^Variables=/d' "$windir/quorva.ini"
     grep -q '^Variables=' "$windir/quorva.ini" && die "quorva.ini still gives the Variables key"
     start_program "$program" VTreil
-    local page box copied rule=---------------------------
+    local page box
     page=$(wait_page FRA) || exit $?
     click_page_button "$page" "$p_ok"
     box=$(wait_message "$page" "after OK without a variables folder") || exit 1
-    copied=$(copied_message "$box")
-    echo "copied: $copied"
-    [ "$copied" = "$rule
-$(title_text "$p_title" FRA)
-$rule
-Le dossier des variables n'est pas défini : $windir/quorva.ini ne donne pas la clé \"Variables\" de la section [Chemins]. Rien n'a été enregistré.
-$rule
-OK   
-$rule" ] || die "the message does not name $windir/quorva.ini"
-    press_keys "$box" Return
-    wait_window_gone "$box" || die "the message did not close on Enter"
+    expect_message_box "$box" "$(title_text "$p_title" FRA)" \
+        "Le dossier des variables n'est pas défini : $windir/quorva.ini ne donne pas la clé \"Variables\" de la section [Chemins]. Rien n'a été enregistré." \
+        "one that names $windir/quorva.ini"
     window_shown "$page" || die "the page window did not stay"
     click_page_button "$page" "$p_cancel"
     expect_clean_end

@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "platform/messagebox.h"
 #include "platform/tabdialog.h"
+#include "platform/twips.h"
 #include "shell/catalogue.h"
 #include "shell/forms.h"
 #include "shell/paths.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -50,25 +50,17 @@ QString titleField(const QString &title)
     return m.hasMatch() ? m.captured(1) : QLatin1Char('=') + title;
 }
 
-// The screen's pixels back into twips (1440 to the logical inch).
-int toTwips(int pixels)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(pixels * 1440.0 / dpi);
-}
-
 QString twipsFields(const QRect &r)
 {
-    return QStringLiteral("%1\t%2\t%3\t%4").arg(toTwips(r.x())).arg(toTwips(r.y())).arg(toTwips(r.width()))
-        .arg(toTwips(r.height()));
+    return QStringLiteral("%1\t%2\t%3\t%4").arg(twips::fromPixels(r.x())).arg(twips::fromPixels(r.y())).arg(twips::fromPixels(r.width()))
+        .arg(twips::fromPixels(r.height()));
 }
 
 void printWindow(QTextStream &out, const WindowClass &w, const Form *form)
 {
     const QString className = QString::fromLatin1(w.className);
-    out << "window\t" << className << '\t' << (w.word ? w.word : "-") << '\t' << toTwips(form->width()) << '\t'
-        << toTwips(form->height()) << '\t' << titleField(form->windowTitle()) << '\n';
+    out << "window\t" << className << '\t' << (w.word ? w.word : "-") << '\t' << twips::fromPixels(form->width()) << '\t'
+        << twips::fromPixels(form->height()) << '\t' << titleField(form->windowTitle()) << '\n';
     const QList<QWidget *> controls = form->findChildren<QWidget *>();
     for (const QWidget *c : controls) {
         const QString name = c->objectName();
